@@ -1,0 +1,93 @@
+#include "platform/codepage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <array>
+
+namespace codepage {
+
+namespace {
+
+// A single-byte code page held as a table, so conversions cost no decoder
+// state and round-trip byte for byte.
+struct Table {
+  QString name = QStringLiteral("ISO-8859-1");
+  std::array<char16_t, 256> toUnicode{};
+  bool latin1 = true;
+};
+
+Table& active() {
+  static Table t = [] {
+    Table l;
+    for (int i = 0; i < 256; ++i) l.toUnicode[i] = char16_t(i);
+    return l;
+  }();
+  return t;
+}
+
+}  // namespace
+
+QString name() { return active().name; }
+
+void resetToLatin1() {
+  Table& t = active();
+  t.name = QStringLiteral("ISO-8859-1");
+  t.latin1 = true;
+  for (int i = 0; i < 256; ++i) t.toUnicode[i] = char16_t(i);
+}
+
+bool setCodePage(const QString& charset) {
+  const QString wanted = charset.trimmed();
+  if (wanted.isEmpty()) return false;
+  const QByteArray nameBytes = wanted.toLatin1();
+  QStringDecoder decoder(nameBytes.constData(), QStringDecoder::Flag::Stateless);
+  if (!decoder.isValid()) return false;
+  Table t;
+  t.name = wanted;
+  t.latin1 = false;
+  for (int i = 0; i < 256; ++i) {
+    const char byte = char(i);
+    const QString one = decoder.decode(QByteArrayView(&byte, 1));
+    // A multi-byte charset leaves lead bytes undecoded or yields more than
+    // one unit: such a code page cannot carry the program's 8-bit texts.
+    if (one.size() != 1) return false;
+    t.toUnicode[i] = one.at(0).unicode();
+  }
+  if (QString::compare(wanted, QStringLiteral("ISO-8859-1"), Qt::CaseInsensitive) == 0 ||
+      QString::compare(wanted, QStringLiteral("latin1"), Qt::CaseInsensitive) == 0) {
+    t.latin1 = true;
+  }
+  active() = t;
+  return true;
+}
+
+QString toText(const QByteArray& bytes) {
+  const Table& t = active();
+  if (t.latin1) return QString::fromLatin1(bytes);
+  QString out;
+  out.resize(bytes.size());
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(t.toUnicode[uchar(bytes[i])]);
+  return out;
+}
+
+QByteArray toBytes(const QString& text) {
+  const Table& t = active();
+  QByteArray out(text.size(), '?');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text.at(i).unicode();
+    if (t.latin1) {
+      if (c < 256) out[i] = char(c);
+      continue;
+    }
+    for (int b = 0; b < 256; ++b) {
+      if (t.toUnicode[b] == c) {
+        out[i] = char(b);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace codepage

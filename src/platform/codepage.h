@@ -1,0 +1,23 @@
+#pragma once
+// Mission scripts, maps and settings are 8-bit bytes. They turn into text
+// for display, and text back into bytes for writing, through one
+// program-wide single-byte code page: Latin-1 unless the active catalogue
+// declares another single-byte charset (for example windows-1251).
+
+#include <QByteArray>
+#include <QString>
+
+namespace codepage {
+
+// The name of the code page in force ("ISO-8859-1" by default).
+QString name();
+// Makes `charset` the program's code page. Returns false, and keeps the
+// current one, when the charset is unknown or not single-byte.
+bool setCodePage(const QString& charset);
+void resetToLatin1();
+
+QString toText(const QByteArray& bytes);
+// Characters the code page cannot hold become '?'.
+QByteArray toBytes(const QString& text);
+
+}  // namespace codepage
