@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 build_dir=${HOVEDIT_BUILD_DIR:-build}
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 300
+ctest --test-dir "$build_dir" --output-on-failure -j "${HOVEDIT_JOBS:-$(nproc)}" --timeout 300
