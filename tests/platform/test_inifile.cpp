@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/inifile.h"
+
+TEST(IniFile, WritesSectionsAndKeysInFirstWrittenOrderWithBooleansAsDigits) {
+  IniFile ini;
+  ini.writeString("Main", "HoVDir", "C:\\");
+  ini.writeString("Main", "Language", "en");
+  ini.writeInteger("MapTab", "ScrollSpeed", 12);
+  ini.writeBool("MapTab", "AutoScroll", false);
+  ini.writeBool("MapTab", "Panning", true);
+  ini.writeString("main", "language", "de");  // names compare without case; a rewrite keeps its place
+  EXPECT_EQ(ini.toBytes(),
+            QByteArray("[Main]\r\nHoVDir=C:\\\r\nLanguage=de\r\n\r\n"
+                       "[MapTab]\r\nScrollSpeed=12\r\nAutoScroll=0\r\nPanning=1\r\n\r\n"));
+}
+
+TEST(IniFile, ReadsHandWrittenFilesWithDefaultsForWhatIsMissingOrMalformed) {
+  IniFile ini;
+  ini.parse("; a comment\n[MapTab]\nPanning=0\r\nScrollSpeed=fast\nAutoCenter=1yes\nAutoScroll=\n"
+            "LeftPanelWidth= 300 \n[Main]\nHoVDir=/games/hov=1\n");
+  const struct {
+    const char* key;
+    bool def;
+    bool expected;
+  } bools[] = {
+      {"Panning", true, false},    // "0" is false
+      {"AutoCenter", false, true}, // only the first character counts
+      {"AutoScroll", true, true},  // empty reads as the default
+      {"Missing", true, true},
+  };
+  for (const auto& b : bools) EXPECT_EQ(ini.readBool("MapTab", b.key, b.def), b.expected) << b.key;
+  EXPECT_EQ(ini.readInteger("MapTab", "ScrollSpeed", 12), 12);
+  EXPECT_EQ(ini.readInteger("MapTab", "LeftPanelWidth", 200), 300);
+  EXPECT_EQ(ini.readString("Main", "HoVDir", "C:\\"), "/games/hov=1");  // value is all after the first "="
+  EXPECT_EQ(ini.readString("Main", "Language", "en"), "en");
+  EXPECT_EQ(ini.readString("RecentFiles", "One", " "), " ");
+}
+
+TEST(IniFile, KeepsLatin1BytesAndReplacesTheFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("hovedit.ini");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[RecentFiles]\nOne=C:\\Miss\xe9on.dat\nStale=x\n");
+  }
+  IniFile ini(path);
+  ASSERT_TRUE(ini.load());
+  EXPECT_EQ(ini.readString("RecentFiles", "One", ""), QString::fromLatin1("C:\\Miss\xe9on.dat"));
+  ini.writeString("RecentFiles", "Two", " ");
+  ASSERT_TRUE(ini.save());
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("[RecentFiles]\r\nOne=C:\\Miss\xe9on.dat\r\nStale=x\r\nTwo= \r\n\r\n"));
+}
+
+TEST(IniFile, AFailedSaveReportsFailureAndLeavesNoFile) {
+  QTemporaryDir dir;
+  IniFile ini(dir.filePath("no-such-folder/hovedit.ini"));
+  ini.writeString("Main", "Language", "en");
+  EXPECT_FALSE(ini.save());
+  EXPECT_FALSE(QFile::exists(dir.filePath("no-such-folder/hovedit.ini")));
+  IniFile missing(dir.filePath("absent.ini"));
+  EXPECT_FALSE(missing.load());
+  EXPECT_EQ(missing.readInteger("MapTab", "ScrollSpeed", 12), 12);
+}
