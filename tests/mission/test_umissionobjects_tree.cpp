@@ -150,6 +150,7 @@ TEST(MissionTree, AISubtreeIsTheLastChildOfTheCurrentTeam) {
   BuildSinglePlayer(host, 3);
   CurrentTeam = 1;
   MissionData->AddAINodes();
+  CurrentTeam = 0;
 
   QTreeWidgetItem* team = MissionData->FindNode(host.TreeView(), "Team 2");
   ASSERT_NE(team, nullptr);
