@@ -1,0 +1,149 @@
+#include "mission/CustomMapImage.h"
+
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+
+TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
+  setAcceptHoverEvents(true);
+}
+
+TMapImage::~TMapImage() = default;
+
+void TMapImage::Resize(int AWidth, int AHeight) {
+  if (AWidth == width_ && AHeight == height_) return;
+  prepareGeometryChange();
+  width_ = AWidth;
+  height_ = AHeight;
+}
+
+void TMapImage::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  Resize(AWidth, AHeight);
+  setPos(ALeft, ATop);
+  update();
+}
+
+void TMapImage::SetPosition(int ALeft, int ATop) { setPos(ALeft, ATop); }
+
+void TMapImage::SetSourceImage(const QPixmap* Source) {
+  if (Source) {
+    Resize(Source->width(), Source->height());
+  } else {
+    Resize(200, 200);
+  }
+  source_ = Source;
+  update();
+}
+
+void TMapImage::SetPicture(const QPixmap& APicture) {
+  picture_ = APicture;
+  PictureChanged();
+}
+
+void TMapImage::SetCenter(bool Value) {
+  if (center_ == Value) return;
+  center_ = Value;
+  PictureChanged();
+}
+
+void TMapImage::SetProportional(bool Value) {
+  if (proportional_ == Value) return;
+  proportional_ = Value;
+  PictureChanged();
+}
+
+void TMapImage::SetTransparent(bool Value) {
+  if (transparent_ == Value) return;
+  transparent_ = Value;
+  PictureChanged();
+}
+
+void TMapImage::SetStretch(bool Value) {
+  if (stretch_ == Value) return;
+  stretch_ = Value;
+  PictureChanged();
+}
+
+void TMapImage::PictureChanged() { update(); }
+
+QRect TMapImage::DestRectFor(QSize picture, QSize client, bool stretch, bool proportional,
+                             bool center) {
+  int w = picture.width();
+  int h = picture.height();
+  const int cw = client.width();
+  const int ch = client.height();
+  if (stretch || (proportional && (w > cw || h > ch))) {
+    if (proportional && w > 0 && h > 0) {
+      int w2 = cw;
+      int h2 = h * cw / w;
+      if (h2 > ch) {
+        h2 = ch;
+        w2 = w * ch / h;
+      }
+      w = w2;
+      h = h2;
+    } else {
+      w = cw;
+      h = ch;
+    }
+  }
+  QRect r(0, 0, w, h);
+  // C++ division truncates toward zero, as the halves must.
+  if (center) r.translate((cw - w) / 2, (ch - h) / 2);
+  return r;
+}
+
+QRect TMapImage::DestRect() const {
+  return DestRectFor(picture_.size(), QSize(width_, height_), stretch_, proportional_, center_);
+}
+
+QRectF TMapImage::boundingRect() const { return QRectF(0, 0, width_, height_); }
+
+void TMapImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  const QPixmap* pixmap = source_ ? source_ : &picture_;
+  if (pixmap->isNull()) return;
+  // A master picture neither stretches nor centres, so it is drawn at its
+  // own size; the own picture follows this control's flags.
+  const QRect target = source_ ? QRect(QPoint(0, 0), source_->size()) : DestRect();
+  painter->save();
+  painter->setClipRect(boundingRect());
+  if (pixmap->hasAlphaChannel() && !transparent_) painter->fillRect(target, Qt::white);
+  painter->drawPixmap(target, *pixmap);
+  painter->restore();
+}
+
+void TMapImage::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftPressed_ = true;
+  const QPoint p = event->pos().toPoint();
+  emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+  event->accept();
+}
+
+void TMapImage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+  const QPoint p = event->pos().toPoint();
+  const bool click =
+      event->button() == Qt::LeftButton && leftPressed_ && boundingRect().contains(event->pos());
+  if (event->button() == Qt::LeftButton) leftPressed_ = false;
+  emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
+  if (click) emit Click();
+}
+
+void TMapImage::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    leftPressed_ = true;
+    emit DblClick();
+  }
+  event->accept();
+}
+
+void TMapImage::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+  const QPoint p = event->pos().toPoint();
+  emit MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TMapImage::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+  const QPoint p = event->pos().toPoint();
+  emit MouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TMapImage::hoverLeaveEvent(QGraphicsSceneHoverEvent*) { emit MouseLeave(); }

@@ -1,0 +1,84 @@
+#pragma once
+// TMapImage: one picture on the map (a mission object, a team marker, a
+// damage overlay, a tree of the map, the selection marker, the placement
+// preview). Thousands of them show a few hundred pictures, so a map picture
+// normally paints a shared master picture it does not own instead of a copy.
+
+#include <QGraphicsObject>
+#include <QPixmap>
+#include <QRect>
+
+class TMapImage : public QGraphicsObject {
+  Q_OBJECT
+
+ public:
+  explicit TMapImage(QGraphicsItem* parent = nullptr);
+  ~TMapImage() override;
+
+  // Bounds in scene pixels; a new picture starts at (0, 0, 100, 100).
+  int Left() const { return int(pos().x()); }
+  int Top() const { return int(pos().y()); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  void SetPosition(int ALeft, int ATop);
+
+  // Paints Source (not owned, must outlive its use here) at the picture's
+  // own size, which the control takes on; nullptr goes back to painting the
+  // control's own picture at 200 by 200. Callers place the control after.
+  void SetSourceImage(const QPixmap* Source);
+  const QPixmap* SourceImage() const { return source_; }
+
+  // The control's own picture, painted when there is no source.
+  const QPixmap& Picture() const { return picture_; }
+  void SetPicture(const QPixmap& APicture);
+
+  bool Center() const { return center_; }
+  void SetCenter(bool Value);
+  bool Proportional() const { return proportional_; }
+  void SetProportional(bool Value);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool Value);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool Value);
+
+  // Where the own picture is drawn, in the control's coordinates.
+  QRect DestRect() const;
+  static QRect DestRectFor(QSize picture, QSize client, bool stretch, bool proportional,
+                           bool center);
+
+  QRectF boundingRect() const override;
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+             QWidget* widget) override;
+
+ signals:
+  // Mouse events; X and Y are in the control's own coordinates.
+  void Click();
+  void DblClick();
+  void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseLeave();
+
+ protected:
+  void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+  void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+  void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+  void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+ private:
+  void PictureChanged();
+  void Resize(int AWidth, int AHeight);
+
+  QPixmap picture_;
+  const QPixmap* source_ = nullptr;
+  int width_ = 100;
+  int height_ = 100;
+  bool center_ = false;
+  bool proportional_ = false;
+  bool transparent_ = true;
+  bool stretch_ = false;
+  bool leftPressed_ = false;
+};

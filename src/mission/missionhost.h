@@ -1,0 +1,58 @@
+#pragma once
+// What the mission layer needs of the main window. The window lives in app/,
+// which mission/ must not include, so it implements this interface and
+// installs itself in MissionHost; tests install a small fake with a real
+// tree control.
+
+#include <QString>
+
+class QGraphicsScene;
+class QPixmap;
+class QTreeWidget;
+
+// The check boxes of the map page that the mission layer reads.
+enum class THostCheckBox {
+  cbTeam1, cbTeam2, cbTeam3, cbTeam4, cbTeam5, cbTeam6, cbTeam7, cbTeam8,
+  cbBuildings, cbRoads, cbFields, cbUnits, cbOther, cbAI,
+  cbMPNone, cbMPTroops, cbMPTaB,
+  cbPlayerNumbers, cbMapObjects, cbAutoCenter,
+};
+
+// The labels the mission layer writes.
+enum class THostLabel { lblSelected, lblNumObjectsOnSqaure, lblStatus, lblLoading };
+
+class TMissionHost {
+ public:
+  virtual ~TMissionHost();
+
+  // The mission tree: the model of the loaded mission.
+  virtual QTreeWidget* TreeView() = 0;
+  // The scene of the map view (sbMap) that map pictures are placed on;
+  // nullptr while there is none.
+  virtual QGraphicsScene* MapScene() = 0;
+
+  // Operations of the window that the mission layer calls back.
+  virtual void ProccesDeleteAll() = 0;  // deletes the selected node's descendants
+  virtual void TVDeleteNode() = 0;      // deletes the selected node
+  virtual void SetFileHasSaved(bool Value) = 0;
+  virtual void imgVPRoadClick() = 0;    // switches the palette to the road tool
+  virtual void btnLoadMapClick() = 0;   // loads the map named in the map box
+  virtual void TreeViewDblClick() = 0;  // properties of the selected node
+  virtual void pmMapPopup() = 0;        // prepares the map's pop-up menu
+  virtual bool GetDisplayJoke() = 0;
+  virtual void SetDisplayJoke(bool Value) = 0;
+  virtual void ReloadTreeview(bool Quiet) = 0;
+
+  // Window state read outside the window.
+  virtual QString HoVDir() const = 0;
+  virtual bool FormReady() const = 0;
+  // A master picture of map objects, or nullptr outside the list.
+  virtual const QPixmap* MapObjectImages(int Index) const = 0;
+  virtual bool IsChecked(THostCheckBox Box) const = 0;
+  virtual void SetChecked(THostCheckBox Box, bool Value) = 0;
+  virtual QString LabelText(THostLabel Label) const = 0;
+  virtual void SetLabelText(THostLabel Label, const QString& Text) = 0;
+};
+
+// The window in charge, or nullptr before it exists and after it is gone.
+extern TMissionHost* MissionHost;

@@ -1,0 +1,141 @@
+#include "mission/umissionobjects.h"
+
+#include <QGraphicsScene>
+
+#include "mission/missionhost.h"
+#include "mission/umissionobjects_vocab.h"
+#include "mission/ustrings.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+
+TMissionData* MissionData = nullptr;
+int CurrentTeam = 0;
+
+TMapImage* NewMapPicture() {
+  auto* picture = new TMapImage();
+  if (MissionHost) {
+    if (QGraphicsScene* scene = MissionHost->MapScene()) scene->addItem(picture);
+  }
+  return picture;
+}
+
+bool TGenericMissionObject::IsDrawnOnMap(THoVObjectType Kind) {
+  switch (Kind) {
+    case hvoRoad:
+    case hvoWineField:
+    case hvoPloughfield:
+    case hvoCenterScreen:
+    case hvoBuilding:
+    case hvoUnit:
+    case hvoAnimals:
+    case hvoAIStartPosition:
+    case hvoClearUp:
+    case hvoMoveTroups:
+    case hvoTroups:
+    case hvoTroupAttack:
+    case hvoTroupFood:
+    case hvoAIDefence:
+    case hvoAIAttack:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TGenericMissionObject::TGenericMissionObject(THoVObjectType AObjectType, QTreeWidgetItem* ANode)
+    : ObjectType(AObjectType), Node(ANode) {
+  if (ObjectType == hvoGoal) GoalStatus = hvgsDestroy;
+  if (ObjectType == hvoLostGoal) GoalStatus = hvgsSave;
+  if (IsDrawnOnMap(ObjectType)) {
+    // The picture shows nothing until the mission state shows the object.
+    Image = NewMapPicture();
+    TeamMarker = NewMapPicture();
+    TeamMarker->setVisible(false);
+    if (ObjectType == hvoBuilding) DamageImage = NewMapPicture();
+  }
+}
+
+TGenericMissionObject::~TGenericMissionObject() {
+  // Freed directly rather than through its node: the node must not keep
+  // pointing here.
+  if (owner_) {
+    owner_->data_ = nullptr;
+    owner_ = nullptr;
+  }
+  delete Image.data();
+  delete DamageImage.data();
+  delete TeamMarker.data();
+  // Node may already be gone here, so it is not touched.
+  if (MissionData) {
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+    if (MissionData->SelectedObject == this) MissionData->SelectObject(nullptr);
+    if (MissionData->DragObject == this) MissionData->DragObject = nullptr;
+  }
+}
+
+QString TGenericMissionObject::GetDisplayName() const {
+  switch (ObjectType) {
+    case hvoRoad: return rsroad;
+    case hvoPloughfield: return rsploughfield;
+    case hvoWineField: return rswinefield;
+    case hvoClearUp: return rsclearuptitle;
+    case hvoCenterScreen: return rscenterscreentitle;
+    case hvoAIStartPosition: return rsaistartposition;
+    case hvoBuilding: return BuildingName(BuildingType);
+    case hvoAnimals: return AnimalName(AnimalType);
+    case hvoUnit: return UnitName(UnitType);
+    case hvoAIDefence: return rsdefencetitle + QStringLiteral(": ") + AITroopTypeName(AITroopType);
+    case hvoTroups: return TroopName(TroopType);
+    default: return rsunknown;
+  }
+}
+
+int TGenericMissionObject::GetTeamIndex() const {
+  for (const QTreeWidgetItem* node = Node; node; node = node->parent()) {
+    const TGenericMissionObject* obj = NodeData(node);
+    if (obj && obj->ObjectType == hvoCurTeam) return obj->PlayerIndex;
+  }
+  return -1;
+}
+
+QString TMissionData::GoalStatusText(const TGenericMissionObject* Goal) {
+  if (Goal->GoalType == hvgBuildTutorial) return rscomplete;
+  return GoalStatusName(Goal->GoalStatus);
+}
+
+TMissionData::TMissionData() {
+  SelectionImage = NewMapPicture();
+  PlacingImage = NewMapPicture();
+}
+
+TMissionData::~TMissionData() {
+  // Objects freed after this one must not reach a freed mission state.
+  if (MissionData == this) MissionData = nullptr;
+  delete SelectionImage.data();
+  delete PlacingImage.data();
+}
+
+void TMissionData::ReportError(const QString& FunctionName, const QString& ErrorType,
+                               const QString& Section, const QString& LastCommand,
+                               const QString& Extra) {
+  const QString crlf = QStringLiteral("\r\n");
+  const QString last = LastCommand.isEmpty() ? rsna : LastCommand;
+  const QString extra = Extra.isEmpty() ? rsbugreport : Extra;
+  const QString text = rsanerroroccoured + crlf + crlf +
+                       QStringLiteral("Function: ") + FunctionName + crlf +
+                       QStringLiteral("Type: ") + ErrorType + crlf +
+                       QStringLiteral("Section: ") + Section + crlf +
+                       QStringLiteral("Last command proccessed: ") + last + crlf + crlf +
+                       extra + crlf + rsitisrecomended;
+  prompts::error(QString(), text);
+}
+
+bool TMissionData::ReportCaughtError(std::exception_ptr Error, const QString& FunctionName,
+                                     const QString& Section, const QString& LastCommand,
+                                     const QString& Extra) {
+  QString type;
+  if (!classifyException(Error, &type)) return false;
+  ReportError(FunctionName, type, Section, LastCommand, Extra);
+  return true;
+}

@@ -1,0 +1,364 @@
+// The mission tree: its nodes, the search by caption prefix, the builders of
+// the team and AI subtrees, and the unloading of a mission.
+
+#include <QTreeWidget>
+#include <stdexcept>
+
+#include "mission/missionhost.h"
+#include "mission/umissionobjects.h"
+#include "mission/umissionobjects_vocab.h"
+#include "mission/ustrings.h"
+
+std::function<QIcon(int)> TreePictureIcon;
+
+// ---------------------------------------------------------------------------
+// Nodes
+
+TMissionTreeNode::TMissionTreeNode(const QString& Caption) : QTreeWidgetItem(NodeType) {
+  setText(0, Caption);
+}
+
+TMissionTreeNode::~TMissionTreeNode() {
+  // Descendants go first, leaves before their parents, each out of the tree
+  // before its object is freed, so a redraw asked for by a freed object
+  // never meets a half-deleted node.
+  while (childCount() > 0) delete takeChild(childCount() - 1);
+  delete TakeData();
+}
+
+void TMissionTreeNode::SetData(TGenericMissionObject* Obj) {
+  if (Obj == data_) return;
+  TGenericMissionObject* old = TakeData();
+  if (Obj) {
+    if (Obj->owner_) Obj->owner_->data_ = nullptr;
+    Obj->owner_ = this;
+  }
+  data_ = Obj;
+  delete old;
+}
+
+TGenericMissionObject* TMissionTreeNode::TakeData() {
+  TGenericMissionObject* obj = data_;
+  data_ = nullptr;
+  if (obj) obj->owner_ = nullptr;
+  return obj;
+}
+
+TGenericMissionObject* NodeData(const QTreeWidgetItem* Node) {
+  if (!Node || Node->type() != TMissionTreeNode::NodeType) return nullptr;
+  return static_cast<const TMissionTreeNode*>(Node)->Data();
+}
+
+void SetNodeData(QTreeWidgetItem* Node, TGenericMissionObject* Obj) {
+  if (!Node || Node->type() != TMissionTreeNode::NodeType) {
+    delete Obj;
+    throw std::logic_error("mission object stored on a node that cannot own it");
+  }
+  static_cast<TMissionTreeNode*>(Node)->SetData(Obj);
+}
+
+int NodePicture(const QTreeWidgetItem* Node) {
+  const QVariant v = Node->data(0, NodePictureRole);
+  return v.isValid() ? v.toInt() : NoPicture;
+}
+
+void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
+  Node->setData(0, NodePictureRole, Picture);
+  if (Picture < 0) {
+    Node->setIcon(0, QIcon());
+  } else if (TreePictureIcon) {
+    Node->setIcon(0, TreePictureIcon(Picture));
+  }
+}
+
+TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                               TGenericMissionObject* Obj) {
+  auto* node = new TMissionTreeNode(Caption);
+  Parent->addChild(node);
+  SetNodePicture(node, Picture);
+  node->SetData(Obj);
+  return node;
+}
+
+TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
+                                  TGenericMissionObject* Obj) {
+  auto* node = new TMissionTreeNode(Caption);
+  Tree->addTopLevelItem(node);
+  SetNodePicture(node, Picture);
+  node->SetData(Obj);
+  return node;
+}
+
+namespace {
+
+int CountBelow(const QTreeWidgetItem* node) {
+  int n = node->childCount();
+  for (int i = 0; i < node->childCount(); ++i) n += CountBelow(node->child(i));
+  return n;
+}
+
+// Only a to z are folded: the captions are compared as the game's 8-bit
+// texts would be, leaving every other letter as it stands.
+QChar FoldAsciiLetter(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+}
+
+bool CaptionStartsWith(const QString& caption, const QString& prefix) {
+  if (caption.size() < prefix.size()) return false;
+  for (qsizetype i = 0; i < prefix.size(); ++i) {
+    if (FoldAsciiLetter(caption[i]) != FoldAsciiLetter(prefix[i])) return false;
+  }
+  return true;
+}
+
+// Depth first over the children of node, each before its own children.
+QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix) {
+  for (int i = 0; i < node->childCount(); ++i) {
+    QTreeWidgetItem* child = node->child(i);
+    if (CaptionStartsWith(child->text(0), prefix)) return child;
+    if (QTreeWidgetItem* found = FindBelow(child, prefix)) return found;
+  }
+  return nullptr;
+}
+
+int CountTeamsBelow(const QTreeWidgetItem* node, const QString& prefix) {
+  int n = 0;
+  for (int i = 0; i < node->childCount(); ++i) {
+    const QTreeWidgetItem* child = node->child(i);
+    if (child->text(0).startsWith(prefix)) ++n;
+    n += CountTeamsBelow(child, prefix);
+  }
+  return n;
+}
+
+QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
+
+TGenericMissionObject* NewObject(THoVObjectType kind) { return new TGenericMissionObject(kind); }
+
+// A group node: its object names the kind created under it.
+TMissionTreeNode* AddGroup(QTreeWidgetItem* parent, const QString& caption, int picture,
+                           THoVObjectType childType) {
+  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
+  auto* group = new TGenericMissionObject(hvoNull, node);
+  group->ChildType = childType;
+  node->SetData(group);
+  return node;
+}
+
+// A node with an object of the given kind made for it.
+TMissionTreeNode* AddValue(QTreeWidgetItem* parent, const QString& caption, int picture,
+                           THoVObjectType kind, TGenericMissionObject** obj) {
+  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
+  *obj = new TGenericMissionObject(kind, node);
+  node->SetData(*obj);
+  return node;
+}
+
+}  // namespace
+
+int TreeNodeCount(QTreeWidget* Tree) {
+  return Tree ? CountBelow(Tree->invisibleRootItem()) : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Searching and counting
+
+QTreeWidgetItem* TMissionData::FindNode(QTreeWidget* TreeView, const QString& Prefix,
+                                        QTreeWidgetItem* Parent) {
+  if (!TreeView || TreeView->topLevelItemCount() == 0) return nullptr;
+  return FindBelow(Parent ? Parent : TreeView->invisibleRootItem(), Prefix);
+}
+
+int TMissionData::CountTeamNodes() const {
+  QTreeWidget* tree = Tree();
+  if (!tree) return 0;
+  return CountTeamsBelow(tree->invisibleRootItem(), rsteam + QStringLiteral(" "));
+}
+
+bool TMissionData::IsMultiplayerMission() const {
+  const TGenericMissionObject* obj = NodeData(FindNode(Tree(), rsmissiontype));
+  return obj && (obj->MissionType == hovmMultiplayer ||
+                 obj->MissionType == hovmMultiplayerAllFighting);
+}
+
+// ---------------------------------------------------------------------------
+// Builders
+
+void TMissionData::AttachTeamObject(QTreeWidgetItem* TeamNode, int TeamIndex) {
+  auto* team = new TGenericMissionObject(hvoCurTeam, TeamNode);
+  team->TeamType = httUnknown;
+  team->PlayerIndex = TeamIndex;
+  team->Enabled = false;
+  SetNodeData(TeamNode, team);
+}
+
+void TMissionData::AddTeamNodes(QTreeWidgetItem* TeamNode, int TeamIndex, int LastTeam) {
+  AttachTeamObject(TeamNode, TeamIndex);
+  TGenericMissionObject* obj = nullptr;
+
+  TMissionTreeNode* options = AddChildNode(TeamNode, rsplayeroptions, 140);
+  TMissionTreeNode* alliances = AddGroup(options, rsalliances, 116, hvoAlly);
+  for (int i = 0; i <= LastTeam; ++i) {
+    if (i == TeamIndex) continue;
+    AddValue(alliances,
+             QStringLiteral(" ") + rsteam + QStringLiteral(" ") + QString::number(i + 1) +
+                 QStringLiteral(": ") + rsenemies,
+             118, hvoAlly, &obj);
+    obj->AllyType = hvalEnemy;
+    obj->PlayerIndex = i;
+  }
+  const int colour = DefaultTeamColourRow(TeamIndex);
+  AddValue(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor, &obj);
+  obj->ColourIndex = THoVColorTypes(colour);
+  AddValue(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
+           hvoMiniMapColor, &obj);
+  obj->ColourIndex = THoVColorTypes(colour);
+
+  TMissionTreeNode* village = AddChildNode(TeamNode, QStringLiteral(" ") + rsvillage, 141);
+  AddGroup(village, rsbuildings, 5, hvoBuilding);
+  AddGroup(village, rsroads, 35, hvoRoad);
+  AddGroup(village, rsploughfields, 36, hvoPloughfield);
+  AddGroup(village, rswinefields, 37, hvoWineField);
+
+  TMissionTreeNode* people = AddChildNode(TeamNode, QStringLiteral(" ") + rspeople, 142);
+  AddGroup(people, rsunits, 39, hvoUnit);
+  AddGroup(people, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+  AddGroup(people, rstroops, 99, hvoTroups);
+
+  TMissionTreeNode* supplies = AddChildNode(TeamNode, QStringLiteral(" ") + rssupplies, 143);
+  AddGroup(supplies, rswares, 66, hvoWare);
+  AddGroup(supplies, rswarestosecond, 95, hvoWareToSecond);
+  AddGroup(supplies, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+}
+
+void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
+  TGenericMissionObject* obj = nullptr;
+  AddValue(TeamNode, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen, &obj);
+  obj->ChildType = hvoCenterScreen;
+  obj->X = 1;
+  obj->Y = 1;
+
+  const struct {
+    const QString* name;
+    int picture;
+  } levels[] = {{&rsnone, 148}, {&rssstroops, 147}, {&rssstab, 146}};
+  for (const auto& level : levels) {
+    TMissionTreeNode* node = AddChildNode(
+        TeamNode, rsstartingsupplies + QStringLiteral(": ") + *level.name, level.picture);
+    AddGroup(node, rsclearups, 98, hvoClearUp);
+    AddValue(node, rsclearentiremap + QStringLiteral(": ") + rsnoreal, 149, hvoClearAll, &obj);
+    obj->Enabled = false;
+    AddGroup(node, rsbuildings, 5, hvoBuilding);
+    AddGroup(node, rsroads, 35, hvoRoad);
+    AddGroup(node, rsploughfields, 36, hvoPloughfield);
+    AddGroup(node, rswinefields, 37, hvoWineField);
+    AddGroup(node, rsblockedbuildings, 64, hvoBlockHouse);
+    AddGroup(node, rsallowedbuildings, 65, hvoAllowHouse);
+    AddValue(node, rsallowallbuildings + QStringLiteral(": ") + rsnoreal, 126,
+             hvoAllowAllBuildings, &obj);
+    obj->Enabled = false;
+    AddGroup(node, rsunits, 39, hvoUnit);
+    AddGroup(node, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+    AddGroup(node, rstroops, 99, hvoTroups);
+    AddGroup(node, rswares, 66, hvoWare);
+    AddGroup(node, rswarestosecond, 95, hvoWareToSecond);
+    AddGroup(node, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+  }
+}
+
+void TMissionData::AddAINodes() {
+  QTreeWidgetItem* team =
+      FindNode(Tree(), rsteam + QStringLiteral(" ") + QString::number(CurrentTeam + 1));
+  // A team that is not in the tree gets nothing rather than an AI subtree
+  // somewhere else.
+  if (!team) return;
+
+  const QString sep = QStringLiteral(": ");
+  TMissionTreeNode* ai = AddChildNode(team, rsai, 3);
+  // These objects get their node when first shown on the map.
+  TGenericMissionObject* obj = NewObject(hvoAINoBuild);
+  obj->Enabled = false;
+  obj->AutoBuild = false;
+  AddChildNode(ai, rsaiautobuild + sep + rsyesreal, 129, obj);
+
+  TMissionTreeNode* formations = AddChildNode(ai, rsaidefenceformations, 136);
+  const int formationPictures[THoVAITroupTypesCount] = {101, 105, 103, 107};
+  for (int g = 0; g < THoVAITroupTypesCount; ++g) {
+    obj = NewObject(hvoDefenceFormation);
+    obj->AITroopType = THoVAITroupTypes(g);
+    obj->Amount = -1;
+    obj->Rows = -1;
+    AddChildNode(formations, AITroopTypeName(g) + sep + rsdefault, formationPictures[g], obj);
+  }
+
+  obj = NewObject(hvoNull);
+  obj->ChildType = hvoAIDefence;
+  AddChildNode(ai, rsaidefencepositions, 137, obj);
+  obj = NewObject(hvoNull);
+  obj->ChildType = hvoAIAttack;
+  AddChildNode(ai, rsaiattacks, 138, obj);
+
+  obj = NewObject(hvoAIStartPosition);
+  obj->X = 1;
+  obj->Y = 1;
+  AddChildNode(ai, rsaistartposition + QStringLiteral(": 1,1"), 130, obj);
+
+  const struct {
+    const QString* caption;
+    int picture;
+    THoVObjectType kind;
+    int amount;
+  } settings[] = {
+      {&rsairecruittimer, 132, hvoAIRecrutTimer, 0},
+      {&rsaimaxrecruits, 131, hvoAIMaxRecruts, -1},
+      {&rsaimaxlabours, 133, hvoAIMaxLabours, -1},
+      {&rsaiserffactor, 134, hvoAIMaxSerfs, -1},
+      {&rsaitowndefence, 139, hvoAITownDefence, 100},
+      {&rsaiaggressiveness, 153, hvoAIAggressiveness, -1},
+      {&rsmaxtroops, 135, hvoAIMaxTroups, -1},
+  };
+  for (const auto& s : settings) {
+    obj = NewObject(s.kind);
+    obj->Amount = s.amount;
+    const QString value = s.amount == -1 ? rsdefault : QString::number(s.amount);
+    AddChildNode(ai, *s.caption + sep + value, s.picture, obj);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Unloading
+
+void TMissionData::UnloadMission(bool Again) {
+  QTreeWidget* tree = Tree();
+  // Every freed object asks for a redraw; none must run on a half-empty tree.
+  struct BusyGuard {
+    TMissionData* data;
+    explicit BusyGuard(TMissionData* d) : data(d) { data->Busy = true; }
+    ~BusyGuard() { data->Busy = false; }
+  } guard(this);
+
+  if (tree) {
+    QTreeWidgetItem* loading = nullptr;
+    if (tree->topLevelItemCount() > 0 && !Again) {
+      loading = AddTopLevelNode(tree, rsloadingwait, NoPicture);
+      // Selected first, so that removing the others never moves the
+      // selection onto a node about to go.
+      tree->setCurrentItem(loading);
+    }
+    for (int i = tree->topLevelItemCount() - 1; i >= 0; --i) {
+      if (tree->topLevelItem(i) != loading) delete tree->takeTopLevelItem(i);
+    }
+  }
+  delete SelectionImage.data();
+  SelectionImage = nullptr;
+}
+
+void TMissionData::RemoveLoadingNode() {
+  QTreeWidget* tree = Tree();
+  if (TreeNodeCount(tree) <= 1) return;
+  QTreeWidgetItem* generic = FindNode(tree, rsgeneric);
+  if (!generic) return;
+  tree->setCurrentItem(generic);
+  if (QTreeWidgetItem* loading = FindNode(tree, rsloadingwait)) delete loading;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// A stand-in for the main window: a real tree control and map scene, call
+// backs that only count, and check boxes and labels held in maps. It
+// installs itself as MissionHost for its lifetime, with a fresh MissionData.
+
+#include <QGraphicsScene>
+#include <QMap>
+#include <QPixmap>
+#include <QTreeWidget>
+#include <QVector>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "mission/missionhost.h"
+#include "mission/umissionobjects.h"
+
+class FakeMissionHost : public TMissionHost {
+ public:
+  FakeMissionHost() {
+    previous_ = MissionHost;
+    MissionHost = this;
+    MissionData = new TMissionData();
+  }
+  ~FakeMissionHost() override {
+    // The tree goes first, as at program exit, while MissionData lives.
+    tree.reset();
+    delete MissionData;
+    MissionHost = previous_;
+  }
+
+  QTreeWidget* TreeView() override { return tree.get(); }
+  QGraphicsScene* MapScene() override { return scene.get(); }
+
+  void ProccesDeleteAll() override { ++calls["ProccesDeleteAll"]; }
+  void TVDeleteNode() override { ++calls["TVDeleteNode"]; }
+  void SetFileHasSaved(bool) override { ++calls["SetFileHasSaved"]; }
+  void imgVPRoadClick() override { ++calls["imgVPRoadClick"]; }
+  void btnLoadMapClick() override { ++calls["btnLoadMapClick"]; }
+  void TreeViewDblClick() override { ++calls["TreeViewDblClick"]; }
+  void pmMapPopup() override { ++calls["pmMapPopup"]; }
+  bool GetDisplayJoke() override { return joke; }
+  void SetDisplayJoke(bool Value) override { joke = Value; }
+  void ReloadTreeview(bool) override { ++calls["ReloadTreeview"]; }
+
+  QString HoVDir() const override { return hovDir; }
+  bool FormReady() const override { return formReady; }
+  const QPixmap* MapObjectImages(int Index) const override {
+    return Index >= 0 && Index < images.size() ? &images[Index] : nullptr;
+  }
+  bool IsChecked(THostCheckBox Box) const override { return checked.value(Box, true); }
+  void SetChecked(THostCheckBox Box, bool Value) override { checked[Box] = Value; }
+  QString LabelText(THostLabel Label) const override { return labels.value(Label); }
+  void SetLabelText(THostLabel Label, const QString& Text) override { labels[Label] = Text; }
+
+  std::unique_ptr<QTreeWidget> tree = std::make_unique<QTreeWidget>();
+  std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
+  QMap<QString, int> calls;
+  bool joke = false;
+  QString hovDir;
+  bool formReady = true;
+  QVector<QPixmap> images;
+  QMap<THostCheckBox, bool> checked;
+  QMap<THostLabel, QString> labels;
+
+ private:
+  TMissionHost* previous_ = nullptr;
+};
+
+// One node of a subtree as the tests compare it.
+struct NodeRow {
+  int depth;
+  QString caption;
+  int picture;
+  int kind;   // the object's ObjectType, or -1 for a node without object
+  int child;  // the object's ChildType, or -1
+  bool operator==(const NodeRow&) const = default;
+};
+
+inline void CollectRows(QTreeWidgetItem* node, int depth, std::vector<NodeRow>& rows) {
+  const TGenericMissionObject* obj = NodeData(node);
+  rows.push_back({depth, node->text(0), NodePicture(node), obj ? int(obj->ObjectType) : -1,
+                  obj ? int(obj->ChildType) : -1});
+  for (int i = 0; i < node->childCount(); ++i) CollectRows(node->child(i), depth + 1, rows);
+}
+
+// The subtree of node (node itself at depth 0).
+inline std::vector<NodeRow> SubtreeRows(QTreeWidgetItem* node) {
+  std::vector<NodeRow> rows;
+  CollectRows(node, 0, rows);
+  return rows;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const NodeRow& r) {
+  return os << "{" << r.depth << ", \"" << r.caption.toStdString() << "\", " << r.picture << ", "
+            << r.kind << ", " << r.child << "}";
+}
