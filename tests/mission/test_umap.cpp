@@ -86,7 +86,9 @@ TEST_F(MapFileReading, BytesPastTheEndOfAShortFileReadAs26) {
 }
 
 TEST_F(MapFileReading, AGenerated96By96MapFillsEveryTile) {
-  loadMap(testmaps::mapBytes(96, 96));
+  const QString path = dir.filePath("generated.map");
+  ASSERT_TRUE(testmaps::writeMapFile(path, 96, 96));
+  ASSERT_TRUE(map->LoadFromFile(path));
   EXPECT_EQ(view.sceneRect(), QRectF(0, 0, 3800, 3800));
   for (int y = 1; y <= 96; ++y) {
     for (int x = 1; x <= 96; ++x) {
@@ -192,4 +194,22 @@ TEST_F(MapFileReading, TheCursorPictureFollowsTheCursorTile) {
   EXPECT_EQ(map->CursorX, 3);
   EXPECT_EQ(map->CursorY, 5);
   EXPECT_EQ(map->CursorImage->pos(), QPointF(120, 200));
+}
+
+TEST(MapLifetime, TheMapMayOutliveTheViewAndMinimapThatHoldItsPictures) {
+  const PictureLists pictures = testpictures::make(81);
+  auto view = std::make_unique<QGraphicsView>();
+  auto miniMap = std::make_unique<QLabel>();
+  auto map = std::make_unique<TMapData>(*view, *miniMap, pictures, QPixmap(3, 3));
+  ASSERT_NE(view->scene(), nullptr);  // made for a view without one
+  map->CreateViewImages();
+  map->Tiles[1][1].MapObject = 1;
+  map->SizeX = map->SizeY = 1;
+  map->CreateMapObjectImages();
+
+  view.reset();
+  miniMap.reset();
+  map->FreeMapObjectImages();
+  map.reset();  // must not free what went with the view and the minimap
+  SUCCEED();
 }
