@@ -184,7 +184,9 @@ TEST_F(MapFileReading, AFileThatCannotBeReadIsReportedAndKeepsThePreviousMap) {
   EXPECT_TRUE(map->FileName.endsWith("good.map"));
 }
 
-TEST_F(MapFileReading, TheCursorPictureFollowsTheCursorTile) {
+using MapCursor = MapTest;
+
+TEST_F(MapCursor, ThePictureFollowsTheCursorTile) {
   ASSERT_NE(map->CursorImage, nullptr);
   EXPECT_EQ(map->CursorImage->scene(), &scene);
   EXPECT_EQ(map->CursorImage->pixmap().cacheKey(), cursor.cacheKey());
