@@ -1,0 +1,124 @@
+// The map's life cycle, the map file reader and the cursor tile.
+
+#include "mission/umap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+
+#include "mission/ustrings.h"
+#include "picturelists.h"
+#include "platform/prompts.h"
+
+TMapData* MapData = nullptr;
+
+namespace {
+
+// Rotations 4..15 are the four rotations again; 16 and above stay as read
+// and draw the fallback picture.
+int32_t foldRotation(int32_t rotation) {
+  return rotation >= 4 && rotation <= 15 ? rotation % 4 : rotation;
+}
+
+QString cantLoad(const QString& path) {
+  return rscantload + QStringLiteral(": \"") + path + QStringLiteral("\" : ");
+}
+
+}  // namespace
+
+TMapData::TMapData(QGraphicsView& sbMap, QLabel& imMiniMap, const PictureLists& pictures,
+                   const QPixmap& cursorPicture)
+    : pictures_(pictures), sbMap_(&sbMap), imMiniMap_(&imMiniMap) {
+  if (!sbMap.scene()) sbMap.setScene(new QGraphicsScene(&sbMap));
+  scene_ = sbMap.scene();
+
+  CursorImage = new QGraphicsPixmapItem(cursorPicture);
+  CursorImage->setPos(0, 0);
+  scene_->addItem(CursorImage);
+
+  MiniMapCanvas = QImage(MiniMapSize, MiniMapSize, QImage::Format_RGB32);
+  MiniMapCanvas.fill(Qt::black);
+  MiniMapBitmap = MiniMapCanvas.copy();
+}
+
+TMapData::~TMapData() {
+  FreeMapObjectImages();
+  if (scene_) {
+    for (TMyVisibleImageData& v : ViewImages) delete v.Image;
+    delete CursorImage;
+  }
+  for (QPointer<QWidget>& line : MiniMapFrame) delete line.data();
+  if (MapData == this) MapData = nullptr;
+}
+
+bool TMapData::OnMap(int x, int y) const {
+  return x >= 1 && y >= 1 && x <= SizeX && y <= SizeY && x <= MaxMapSize && y <= MaxMapSize;
+}
+
+bool TMapData::LoadFromFile(const QString& FileName) {
+  const bool loaded = ReadMapFile(FileName);
+  const int width = sbMap_ ? sbMap_->width() : 0;
+  const int height = sbMap_ ? sbMap_->height() : 0;
+  UpdateVisibleImages(0, 0, width, height, true);
+  return loaded;
+}
+
+bool TMapData::ReadMapFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    prompts::error(QString(), cantLoad(path) + rsdoesnotexist);
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    prompts::error(QString(), cantLoad(path) + file.errorString());
+    return false;
+  }
+  // Every byte past the end of the file reads as 26.
+  QByteArray bytes = file.read(HeaderBytes);
+  auto byteAt = [&bytes](qint64 offset) -> int32_t {
+    return offset < bytes.size() ? int32_t(quint8(bytes[offset])) : PastEndByte;
+  };
+  const int32_t width = byteAt(0);
+  const int32_t height = byteAt(4);
+  if (width < 1 || height < 1 || width > MaxMapSize || height > MaxMapSize) {
+    prompts::error(QString(), cantLoad(path) + rsmapsizeunusable.arg(width).arg(height));
+    return false;
+  }
+  if (bytes.size() == HeaderBytes) {
+    bytes += file.read(qint64(width) * height * TileRecordBytes);
+  }
+  if (file.error() != QFileDevice::NoError) {
+    prompts::error(QString(), cantLoad(path) + file.errorString());
+    return false;
+  }
+
+  FileName = path;
+  SizeX = width;
+  SizeY = height;
+  // The scroll range stops one tile short of the map's last row and column.
+  QRectF range(0, 0, SizeX * TileSize - TileSize, SizeY * TileSize - TileSize);
+  // An empty rectangle would let the view scroll over all its items instead.
+  if (range.isNull()) range.setWidth(1);
+  if (sbMap_) sbMap_->setSceneRect(range);
+
+  qint64 offset = HeaderBytes;
+  for (int y = 1; y <= SizeY; ++y) {
+    for (int x = 1; x <= SizeX; ++x) {
+      TMapTile& tile = Tiles[x][y];
+      tile.Terrain = byteAt(offset);
+      tile.Rotation = foldRotation(byteAt(offset + 3));
+      tile.MapObject = byteAt(offset + 5);
+      offset += TileRecordBytes;
+    }
+  }
+  return true;
+}
+
+void TMapData::SetCursorTile(int X, int Y) {
+  CursorX = X;
+  CursorY = Y;
+  if (CursorImage) CursorImage->setPos(X * TileSize, Y * TileSize);
+}

@@ -1,0 +1,43 @@
+#include "support/mapfiles.h"
+
+#include <QFile>
+
+namespace testmaps {
+
+namespace {
+constexpr char kJunk = char(0xC7);
+}
+
+TileBytes stripes(int x, int y) {
+  TileBytes t;
+  t.terrain = (x + 3 * y) % 256;
+  t.rotation = (x + y) % 4;
+  if (y % 5 == 0 && x % 7 == 0) t.object = 1;
+  return t;
+}
+
+QByteArray mapBytes(int width, int height, const Pattern& pattern) {
+  QByteArray bytes(8, kJunk);
+  bytes[0] = char(width);
+  bytes[4] = char(height);
+  for (int y = 1; y <= height; ++y) {
+    for (int x = 1; x <= width; ++x) {
+      const TileBytes t = pattern(x, y);
+      QByteArray record(23, kJunk);
+      record[0] = char(t.terrain);
+      record[3] = char(t.rotation);
+      record[5] = char(t.object);
+      bytes += record;
+    }
+  }
+  return bytes;
+}
+
+bool writeMapFile(const QString& path, int width, int height, const Pattern& pattern) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const QByteArray bytes = mapBytes(width, height, pattern);
+  return file.write(bytes) == bytes.size() && file.flush();
+}
+
+}  // namespace testmaps
