@@ -8,6 +8,10 @@ namespace codepage {
 
 namespace {
 
+constexpr char16_t kReplacement = 0xFFFD;
+// Private-use characters standing for bytes a charset leaves undefined.
+constexpr char16_t kUndefinedBase = 0xF700;
+
 // A single-byte code page held as a table, so conversions cost no decoder
 // state and round-trip byte for byte.
 struct Table {
@@ -45,13 +49,33 @@ bool setCodePage(const QString& charset) {
   Table t;
   t.name = wanted;
   t.latin1 = false;
+  std::array<bool, 0x10000> taken{};
+  int undefinedHigh = 0;
   for (int i = 0; i < 256; ++i) {
     const char byte = char(i);
     const QString one = decoder.decode(QByteArrayView(&byte, 1));
     // A multi-byte charset leaves lead bytes undecoded or yields more than
     // one unit: such a code page cannot carry the program's 8-bit texts.
     if (one.size() != 1) return false;
-    t.toUnicode[i] = one.at(0).unicode();
+    char16_t c = one.at(0).unicode();
+    if (c == kReplacement || taken[c]) {
+      // A byte the charset leaves undefined still has to come back as
+      // itself when a script is written, so it gets a character of its own.
+      if (i >= 0x80) ++undefinedHigh;
+      c = char16_t(kUndefinedBase + i);
+    }
+    taken[c] = true;
+    t.toUnicode[i] = c;
+  }
+  // UTF-8 and ASCII decode every single high byte as "undefined": they hold
+  // no 8-bit characters, so they cannot serve as the code page.
+  if (undefinedHigh == 0x80) return false;
+  // A double-byte charset joins a lead byte with the next one.
+  for (int lead = 0x80; lead < 256; ++lead) {
+    for (int trail = 0x40; trail < 256; ++trail) {
+      const char pair[2] = {char(lead), char(trail)};
+      if (QString(decoder.decode(QByteArrayView(pair, 2))).size() != 2) return false;
+    }
   }
   if (QString::compare(wanted, QStringLiteral("ISO-8859-1"), Qt::CaseInsensitive) == 0 ||
       QString::compare(wanted, QStringLiteral("latin1"), Qt::CaseInsensitive) == 0) {

@@ -1,0 +1,73 @@
+#include "mission/umissionobjects_words.h"
+
+#include "mission/udialogtext.h"
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr char kCR = 13;
+
+// Removes blanks and control characters at both ends.
+QByteArray trimControls(const QByteArray& s) {
+  qsizetype begin = 0;
+  qsizetype end = s.size();
+  while (begin < end && uchar(s[begin]) <= 32) ++begin;
+  while (end > begin && uchar(s[end - 1]) <= 32) --end;
+  return s.mid(begin, end - begin);
+}
+
+}  // namespace
+
+THoVObjectType CommandToObjectType(const QByteArray& Command) {
+  THoVObjectType result = hvoNull;
+  for (int i = 0; i < THoVObjectTypeCount; ++i) {
+    if (Command == QByteArray("!") + CommandFixed[i].Command) result = THoVObjectType(i);
+  }
+  if (Command == "!SET_AI_ATTACK" || Command == "!COPY_AI_ATTACK") result = hvoAIAttack;
+  if (Command == "!SET_MAP") result = hvoSetMap;
+  return result;
+}
+
+QByteArray CharAt(const QByteArray& S, int N) {
+  if (N <= 0 || S.isEmpty()) return {};
+  if (N > S.size()) return S.right(1);
+  return S.mid(N - 1, 1);
+}
+
+QByteArray TextBefore(const QByteArray& S, const QByteArray& Sub) {
+  // Only starts that leave at least two characters of S are tried.
+  for (qsizetype p = 0; p + 2 <= S.size(); ++p) {
+    if (S.mid(p, Sub.size()) == Sub) return S.left(p);
+  }
+  return {};
+}
+
+QByteArray FirstWord(const QByteArray& S) {
+  qsizetype begin = 0;
+  while (begin < S.size() && S[begin] == kBlank) ++begin;
+  qsizetype end = begin;
+  while (end < S.size() && S[end] != kBlank) ++end;
+  return S.mid(begin, end - begin);
+}
+
+int FirstWordEnd(const QByteArray& S) {
+  qsizetype i = 0;
+  while (i < S.size() && S[i] == kBlank) ++i;
+  if (i == S.size()) return int(S.size());
+  while (i < S.size() && S[i] != kBlank) ++i;
+  if (i == S.size()) return int(S.size());
+  return int(i + 1);
+}
+
+QByteArray GetLineComment(const QByteArray& Text) {
+  const QByteArray line = TextBefore(Text, QByteArray(1, kCR));
+  const QByteArray before = TextBefore(line, "//");
+  const QByteArray rest = before.isEmpty() ? line : line.mid(before.size());
+  if (trimControls(rest.left(2)) != "//") return {};
+  return trimControls(rest.mid(2));
+}
+
+int LimitTo30000(int Value) {
+  if (Value > 30000 || Value < 0) return 30000;
+  return Value;
+}
