@@ -1,0 +1,54 @@
+#include "windowpictures.h"
+
+#include <QPainter>
+
+#include "picturelists_draw.h"
+
+namespace windowpictures {
+
+QPixmap documentButton(DocumentButton which) {
+  QImage image = picturegen::blank(16, 16);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 40), 1));
+  switch (which) {
+    case DocumentButton::New:
+      p.setBrush(Qt::white);
+      p.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(10, 1.5), QPointF(12.5, 4), QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
+      p.setPen(QPen(QColor(230, 170, 20), 2));
+      p.drawLine(QPointF(11, 9), QPointF(15, 9));
+      p.drawLine(QPointF(13, 7), QPointF(13, 11));
+      break;
+    case DocumentButton::Open:
+      p.setBrush(QColor(235, 200, 100));
+      p.drawRect(QRectF(1.5, 4.5, 12, 9));
+      p.setBrush(QColor(250, 220, 130));
+      p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15.5, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+      break;
+    case DocumentButton::Save:
+    case DocumentButton::SaveAs:
+      p.setBrush(QColor(60, 90, 170));
+      p.drawRect(QRectF(1.5, 1.5, 13, 13));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(4.5, 1.5, 7, 5));
+      p.setBrush(QColor(200, 200, 210));
+      p.drawRect(QRectF(4, 9.5, 8, 5));
+      if (which == DocumentButton::SaveAs) {
+        p.setPen(QPen(QColor(220, 60, 30), 2));
+        p.drawLine(QPointF(9, 14), QPointF(15, 8));
+      }
+      break;
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap paletteFrame() {
+  QImage image = picturegen::blank(32, 32);
+  QPainter p(&image);
+  p.setPen(QPen(QColor(230, 30, 30), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(1, 1, 30, 30));
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace windowpictures
