@@ -31,6 +31,9 @@ void directionArrow(QPainter& p, const QPointF& from, int direction, double leng
 // A small standing figure with its feet at `feet`.
 void figure(QPainter& p, const QPointF& feet, const QColor& body, const QColor& head, double height);
 
+// The map object picture of a building kind, -1 for an unknown kind.
+int buildingPicture(int buildingType);
+
 // The lists, each made whole by its own file.
 QVector<QPixmap> makeMapObjects();  // 310, 200 x 300
 QVector<QPixmap> makeTreeIcons();   // 154, 32 x 32

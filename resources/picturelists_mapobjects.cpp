@@ -504,6 +504,10 @@ QImage mapObject(int index) {
 
 }  // namespace
 
+int buildingPicture(int buildingType) {
+  return buildingType >= 0 && buildingType < 28 ? kBuildings[buildingType].picture : -1;
+}
+
 QVector<QPixmap> makeMapObjects() {
   QVector<QPixmap> pictures;
   pictures.reserve(310);

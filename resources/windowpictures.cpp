@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "picturelists.h"
 #include "picturelists_draw.h"
 
 namespace windowpictures {
@@ -50,5 +51,27 @@ QPixmap paletteFrame() {
   p.drawRect(QRectF(1, 1, 30, 30));
   return QPixmap::fromImage(image);
 }
+
+QPixmap palettePicture(int mapObjectIndex, int size) {
+  const QVector<QPixmap>& list = PictureLists::instance().ilMapObjects;
+  QImage canvas = picturegen::blank(size, size);
+  if (mapObjectIndex < 0 || mapObjectIndex >= list.size()) return QPixmap::fromImage(canvas);
+  const QImage source = list[mapObjectIndex].toImage().convertToFormat(QImage::Format_ARGB32);
+  QRect used;
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+    for (int x = 0; x < source.width(); ++x) {
+      if (qAlpha(row[x]) != 0) used |= QRect(x, y, 1, 1);
+    }
+  }
+  if (used.isEmpty()) return QPixmap::fromImage(canvas);
+  const QImage cut = source.copy(used).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  QPainter p(&canvas);
+  p.drawImage((size - cut.width()) / 2, (size - cut.height()) / 2, cut);
+  p.end();
+  return QPixmap::fromImage(canvas);
+}
+
+int buildingMapObject(int buildingType) { return picturegen::buildingPicture(buildingType); }
 
 }  // namespace windowpictures

@@ -12,5 +12,10 @@ enum class DocumentButton { New, Open, Save, SaveAs };
 QPixmap documentButton(DocumentButton which);
 // The 32 by 32 frame that marks the chosen placement palette picture.
 QPixmap paletteFrame();
+// A placement palette picture: map object picture `mapObjectIndex` cut to
+// what it shows and fitted, centred, into `size` by `size`.
+QPixmap palettePicture(int mapObjectIndex, int size = 30);
+// The map object picture of a building kind (THoVBuildingTypes).
+int buildingMapObject(int buildingType);
 
 }  // namespace windowpictures
