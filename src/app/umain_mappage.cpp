@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,18 @@ QSpinBox* newSpin(QWidget* parent, const char* name, int low, int high, int valu
   spin->setRange(low, high);
   spin->setValue(value);
   return spin;
+}
+
+// The left panel is narrow: its page controls use a smaller tab font so
+// that every tab stays in view.
+void compactTabs(QTabWidget* tabs) {
+  QFont font = tabs->tabBar()->font();
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  tabs->tabBar()->setFont(font);
+  tabs->tabBar()->setStyleSheet(QStringLiteral(
+      "QTabBar::tab { padding: 3px 3px; margin-right: 1px; border: 1px solid #a8a8a8;"
+      " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px; background: #e4e4e4; }"
+      "QTabBar::tab:selected { background: #fafafa; }"));
 }
 
 constexpr int kPaletteCell = 34;
@@ -202,6 +215,7 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
 QWidget* TfrmHoVEd::CreateMapItems() {
   pcMapItems = named(new QTabWidget(pnlLeftTab), QStringLiteral("pcMapItems"));
+  compactTabs(pcMapItems);
 
   tsTreeView = named(new QWidget, QStringLiteral("tsTreeView"));
   auto* treeLayout = new QVBoxLayout(tsTreeView);
@@ -334,7 +348,7 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   layout->addLayout(sectionRow);
 
   pcPlacment = named(new QTabWidget(tab), QStringLiteral("pcPlacment"));
-  pcPlacment->setUsesScrollButtons(true);
+  compactTabs(pcPlacment);
   layout->addWidget(pcPlacment, 1);
 
   // Village: road, the buildings, wine field and field.

@@ -95,7 +95,11 @@ void TSynAnySyn::highlightBlock(const QString& text) {
 }
 
 TSynEdit::TSynEdit(QWidget* parent) : QPlainTextEdit(parent) {
-  QFont font(QStringLiteral("Courier"));
+  // Courier where the system has it under one of its usual names; a mono
+  // face whose bold keeps the regular line height otherwise, so that bold
+  // numbers do not make their lines taller.
+  QFont font;
+  font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Courier")});
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   font.setPixelSize(16);
