@@ -359,7 +359,7 @@ class TfrmHoVEd : public QMainWindow {
   int LastJoke = -1;
   bool ConfigWritable = false;
 
-  // Spec names of the palette pictures held in arrays above.
+  // Component names of the palette pictures held in the arrays above.
   static const std::array<const char*, THoVBuildingTypesCount> BuildingPictureNames;
   static const std::array<const char*, THoVUnitsTypesCount> UnitPictureNames;
   static const std::array<const char*, THoVAnimalTypesCount> AnimalPictureNames;
