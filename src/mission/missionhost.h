@@ -21,6 +21,9 @@ enum class THostCheckBox {
 // The labels the mission layer writes.
 enum class THostLabel { lblSelected, lblNumObjectsOnSqaure, lblStatus, lblLoading };
 
+// The controls the script writer hides and shows around a save.
+enum class THostControl { pnlScrollBoxHolder, pnlLeftTab, lblLoading, lblStatus };
+
 class TMissionHost {
  public:
   virtual ~TMissionHost();
@@ -52,6 +55,11 @@ class TMissionHost {
   virtual void SetChecked(THostCheckBox Box, bool Value) = 0;
   virtual QString LabelText(THostLabel Label) const = 0;
   virtual void SetLabelText(THostLabel Label, const QString& Text) = 0;
+
+  // Saving scripts: the page on show and the busy view around a save.
+  // True while the Script page (tsScript) is the current page of pcMain.
+  virtual bool ScriptPageShowing() const = 0;
+  virtual void SetControlVisible(THostControl Control, bool Visible) = 0;
 };
 
 // The window in charge, or nullptr before it exists and after it is gone.

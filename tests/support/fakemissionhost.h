@@ -53,6 +53,12 @@ class FakeMissionHost : public TMissionHost {
   QString LabelText(THostLabel Label) const override { return labels.value(Label); }
   void SetLabelText(THostLabel Label, const QString& Text) override { labels[Label] = Text; }
 
+  // Saving scripts
+  bool ScriptPageShowing() const override { return scriptPage; }
+  void SetControlVisible(THostControl Control, bool Visible) override {
+    visible[Control] = Visible;
+  }
+
   std::unique_ptr<QTreeWidget> tree = std::make_unique<QTreeWidget>();
   std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
   QMap<QString, int> calls;
@@ -62,6 +68,9 @@ class FakeMissionHost : public TMissionHost {
   QVector<QPixmap> images;
   QMap<THostCheckBox, bool> checked;
   QMap<THostLabel, QString> labels;
+  // Saving scripts
+  bool scriptPage = false;
+  QMap<THostControl, bool> visible;
 
  private:
   TMissionHost* previous_ = nullptr;

@@ -1,0 +1,423 @@
+#include <gtest/gtest.h>
+
+#include "script/writer_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using SinglePlayerScript = WriterFixture<>;
+
+// The ten group blocks of a team's common section, all empty.
+const Lines kEmptyTeamGroups = {
+    "",  "// Buildings",           "", "", "// Roads",           "", "",
+    "// Fields",                   "", "", "// Wine Fields",     "", "",
+    "// Units",                    "", "", "// Units at storehouse", "", "",
+    "// Wares",                    "", "", "// Wares to Second", "", "",
+    "// Weapons",                  "", "", "// Troops",          "",
+};
+
+Lines Join(std::initializer_list<Lines> parts) {
+  Lines all;
+  for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+TEST_F(SinglePlayerScript, TwoTeamMissionWithEveryDefault) {
+  trees::AddSinglePlayerGeneric(tree(), "data\\mission\\sMaps\\golden.map");
+  trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman, "the player");
+  trees::AddSinglePlayerTeam(tree(), 1, 2, httAI);
+
+  const Lines expected = Join({
+      {
+          "!SET_MAP \"data\\mission\\sMaps\\golden.map\"",
+          "!SET_MAX_PLAYER 2",
+          "",
+          "!SET_CURR_PLAYER 0 //the player",
+          "!SET_HUMAN_PLAYER 0",
+          "!ENABLE_PLAYER 0",
+          "",
+          "!CENTER_SCREEN 1 1",
+          "",
+          "// Reveal Maps",
+          "",
+          "// Goals",
+          "",
+          "// Lost Goals",
+          "",
+          "// Messages",
+          "",
+          "// Animals",
+          "",
+          "// Blocked Buildings",
+          "",
+          "",
+          "// Pre-allowed Buildings",
+          "",
+          "",
+          "",
+          "// Colour",
+          "!SET_NEW_REMAP 24 25 26 27 28 29 30 31 // Red",
+          "!SET_MAP_COLOR 229 // Red",
+          "",
+          "",
+          "// Alliances",
+          "",
+      },
+      kEmptyTeamGroups,
+      {
+          "",
+          "!SET_CURR_PLAYER 1 //",
+          "!ENABLE_PLAYER 1",
+          "!SET_AI_PLAYER",
+          "",
+          "!SET_AI_START_POSITION 1 1",
+          "!SET_AI_CHARACTER RECRUT_COUNT 0",
+          "// AI Defence Formations",
+          "",
+          "// AI Defence Positions",
+          "",
+          "// AI Attacks",
+          "!SET_AI_CHARACTER TOWN_DEFENSE 100",
+          "",
+          "// Colour",
+          "!SET_NEW_REMAP 32 33 34 35 36 37 38 39 // Light Blue",
+          "!SET_MAP_COLOR 36 // Light Blue",
+          "",
+          "",
+          "// Alliances",
+          "",
+      },
+      kEmptyTeamGroups,
+      {
+          "",
+          "",
+          "// Wares to All",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "// Saved by Hollowvale Mission Editor on <date>",
+          kFooterLast,
+      },
+  });
+  EXPECT_EQ(ScriptLines(WriteText()), expected);
+}
+
+// Everything a single-player script can hold, every attack variant among it.
+void BuildRichMission(QTreeWidget* tree) {
+  QTreeWidgetItem* generic =
+      trees::AddSinglePlayerGeneric(tree, "data\\mission\\sMaps\\rich.map", hovmAllFighting);
+  TGenericMissionObject* o = trees::ValueOf(generic, rscenterscreenat);
+  o->X = 10;
+  o->Y = 12;
+  o = trees::AddTo(generic, rsclearups, hvoClearUp);
+  o->X = 5, o->Y = 6, o->Radius = 8, o->Comment = "start";
+  trees::ValueOf(generic, rsclearentiremap)->Enabled = true;
+  o = trees::AddTo(generic, rsgoals, hvoGoal);
+  o->GoalType = hvgBuildings, o->GoalStatus = hvgsDestroy, o->MessageIndex = 0;
+  o->PlayerIndex = 1, o->Comment = "beat blue";
+  o = trees::AddTo(generic, rslostgoals, hvoLostGoal);
+  o->GoalType = hvgTroups, o->GoalStatus = hvgsSave, o->MessageIndex = 5, o->PlayerIndex = 0;
+  o = trees::AddTo(generic, rsmessages, hvoSendMessage);
+  o->MessageIndex = 7, o->MessageDelay = 600, o->Comment = "hello";
+  o = trees::AddTo(generic, rsanimals, hvoAnimals);
+  o->AnimalType = hvaWolf, o->X = 30, o->Y = 31;
+  trees::AddTo(generic, rsblockedbuildings, hvoBlockHouse)->BuildingType = hvbBarracks;
+  trees::AddTo(generic, rsallowedbuildings, hvoAllowHouse)->BuildingType = hvbInn;
+  trees::ValueOf(generic, rsallowallbuildings)->Enabled = true;
+  o = trees::AddTo(generic, rswarestoall, hvoWareToAll);
+  o->WareType = hvwStone, o->Amount = 50;
+  o = trees::AddTo(generic, rswarestoall, hvoWareToAll);
+  o->WareType = hvwGold, o->Amount = 40000;
+
+  QTreeWidgetItem* human = trees::AddSinglePlayerTeam(tree, 0, 2, httHuman, "hero");
+  o = trees::ValueOf(human, rscolor);
+  o->ColourIndex = hvcUnknown, o->Remap = "1 2 3 4 5 6 7 8";
+  o = trees::ValueOf(human, rsminimapcolor);
+  o->ColourIndex = hvcUnknown, o->MapColour = 99;
+  trees::ValueOf(human, " " + rsteam + " 2")->AllyType = hvalAllied;
+  o = trees::AddTo(human, rsbuildings, hvoBuilding);
+  o->BuildingType = hvbStorehouse, o->X = 20, o->Y = 21, o->Comment = "main";
+  o = trees::AddTo(human, rsbuildings, hvoBuilding);
+  o->BuildingType = hvbSchoolHouse, o->X = 24, o->Y = 21, o->Damage = 50;
+  for (int x = 20; x <= 24; ++x) {
+    o = trees::AddTo(human, rsroads, hvoRoad);
+    o->X = x, o->Y = 22;
+  }
+  o = trees::AddTo(human, rsploughfields, hvoPloughfield);
+  o->X = 30, o->Y = 30;
+  for (int y = 2; y <= 5; ++y) {
+    o = trees::AddTo(human, rswinefields, hvoWineField);
+    o->X = 1, o->Y = y;
+  }
+  o = trees::AddTo(human, rsunits, hvoUnit);
+  o->UnitType = hvuSerf, o->X = 22, o->Y = 23, o->Comment = "u";
+  trees::AddTo(human, rsunitsatstorehouse, hvoUnitByStoreHouse)->UnitType = hvuLaborer;
+  o = trees::AddTo(human, rswares, hvoWare);
+  o->WareType = hvwStone, o->Amount = 80;
+  o = trees::AddTo(human, rswares, hvoWare);
+  o->WareType = hvwTimber, o->Amount = -5;
+  o = trees::AddTo(human, rswarestosecond, hvoWareToSecond);
+  o->WareType = hvwCoal, o->Amount = 10;
+  o = trees::AddTo(human, " " + rsweapons, hvoWeapon);
+  o->WeaponType = hvweLongbow, o->Amount = 40000;
+  o = trees::AddTo(human, rstroops, hvoTroups);
+  o->TroopType = hvtMilitia, o->X = 25, o->Y = 25, o->Direction = 2, o->Rows = 3, o->Amount = 9;
+  o->Comment = "m", o->Moving = true, o->MoveX = 30, o->MoveY = 31, o->MoveDirection = 4;
+  o->Attacking = true, o->AttackX = 1, o->AttackY = 1, o->FullCondition = true;
+  o = trees::AddTo(human, rstroops, hvoTroups);
+  o->TroopType = hvtBowman, o->X = 26, o->Y = 26, o->Direction = 0, o->Rows = 1, o->Amount = 1;
+  o->Attacking = true, o->AttackX = 40, o->AttackY = 41;
+  o = trees::AddTo(human, rstroops, hvoTroups);
+  o->TroopType = hvtKnight, o->X = 27, o->Y = 27, o->Direction = 7, o->Rows = 2, o->Amount = 4;
+  o->Comment = "k";
+
+  QTreeWidgetItem* ai = trees::AddSinglePlayerTeam(tree, 1, 2, httAI, "enemy");
+  trees::ValueOf(ai, rsaiautobuild)->AutoBuild = true;
+  o = trees::ValueOf(ai, rsaistartposition);
+  o->X = 50, o->Y = 51;
+  trees::ValueOf(ai, rsaiserffactor)->Amount = 3;
+  trees::ValueOf(ai, rsaimaxlabours)->Amount = 4;
+  trees::ValueOf(ai, rsaimaxrecruits)->Amount = 6;
+  trees::ValueOf(ai, rsmaxtroops)->Amount = 100;
+  trees::ValueOf(ai, rsaitowndefence)->Amount = 80;
+  trees::ValueOf(ai, rsaiaggressiveness)->Amount = 150;
+  o = trees::ValueOf(ai, rsmelee);
+  o->Amount = 5, o->Rows = 2;
+  o = trees::ValueOf(ai, rsranged);
+  o->Amount = 8, o->Rows = 4;
+  o = trees::AddTo(ai, rsaidefencepositions, hvoAIDefence);
+  o->X = 60, o->Y = 61, o->Direction = 2, o->AITroopType = hatRanged, o->Radius = 10;
+  o->AILine = halBack, o->Comment = "wall";
+  const struct {
+    THoVAIAttackTypes type;
+    int total, counter, range;
+    bool takeAll;
+    std::array<int, 4> amounts;
+    THoVAIAttackTargetTypes target;
+    int x, y;
+    const char* comment;
+  } attacks[] = {
+      {haaOnce, 20, 0, -1, false, {1, 2, 3, 4}, haatClosestUnit, 1, 1, "first"},
+      {haaForever, 10, 5, 0, true, {0, 0, 0, 0}, haatClosestBuildingFromArmy, 1, 1, ""},
+      {haaCombo, 12, 3, 30, false, {0, 0, 5, 0}, haatClosestBuildingFromStartPosition, 1, 1, "c"},
+      {haaCombo, 6, 0, -1, true, {0, 0, 0, 0}, haatCustomXY, 70, 71, "custom"},
+  };
+  for (const auto& a : attacks) {
+    o = trees::AddTo(ai, rsaiattacks, hvoAIAttack);
+    o->AttackType = a.type, o->Amount = a.total, o->AttackCounter = a.counter;
+    o->AttackRange = a.range, o->TakeAll = a.takeAll, o->TroopAmounts = a.amounts;
+    o->AttackTarget = a.target, o->X = a.x, o->Y = a.y, o->Comment = a.comment;
+  }
+  o = trees::AddTo(ai, rsbuildings, hvoBuilding);
+  o->BuildingType = hvbBarracks, o->X = 55, o->Y = 56;
+}
+
+TEST_F(SinglePlayerScript, RichMissionWithEveryKindOfLine) {
+  BuildRichMission(tree());
+
+  const Lines expected = {
+      "!SET_MAP \"data\\mission\\sMaps\\rich.map\"",
+      "!SET_TACTIC",
+      "!SET_MAX_PLAYER 2",
+      "",
+      "!SET_CURR_PLAYER 0 //hero",
+      "!SET_HUMAN_PLAYER 0",
+      "!ENABLE_PLAYER 0",
+      "",
+      "!CENTER_SCREEN 10 12",
+      "",
+      "// Reveal Maps",
+      "!CLEAR_UP 5 6 8 //start",
+      "!CLEAR_UP 255",
+      "",
+      "// Goals",
+      "!ADD_GOAL 3 1 0 1 //beat blue",
+      "",
+      "// Lost Goals",
+      "!ADD_LOST_GOAL 4 0 5 0 //",
+      "",
+      "// Messages",
+      "!ADD_GOAL 2 0 7 600 //hello",
+      "",
+      "// Animals",
+      "!SET_UNIT 24 30 31 //",
+      "",
+      "// Blocked Buildings",
+      "!BLOCK_HOUSE 21 // Barracks",
+      "",
+      "",
+      "// Pre-allowed Buildings",
+      "!RELEASE_HOUSE 27 // Inn",
+      "",
+      "!RELEASE_ALL_HOUSES",
+      "",
+      "",
+      "// Colour",
+      "!SET_NEW_REMAP 1 2 3 4 5 6 7 8 // Custom",
+      "!SET_MAP_COLOR 99 // Custom",
+      "",
+      "",
+      "// Alliances",
+      "!SET_ALLIANCE 1 1",
+      "",
+      "",
+      "// Buildings",
+      "!SET_HOUSE 11 20 21 //main",
+      "!SET_HOUSE 13 24 21 //",
+      "!SET_HOUSE_DAMAGE 50",
+      "",
+      "",
+      "// Roads",
+      "!SET_STREET 20 22 !SET_STREET 21 22 !SET_STREET 22 22 !SET_STREET 23 22",
+      "!SET_STREET 24 22 ",
+      "",
+      "// Fields",
+      "!SET_FIELD 30 30 ",
+      "",
+      "// Wine Fields",
+      "!SET_WINEFIELD 1 2 !SET_WINEFIELD 1 3 !SET_WINEFIELD 1 4 !SET_WINEFIELD 1 5",
+      "",
+      "",
+      "// Units",
+      "!SET_UNIT 0 22 23 //u",
+      "",
+      "",
+      "// Units at storehouse",
+      "!SET_UNIT_BY_STOCK 9 // Labourer",
+      "",
+      "",
+      "// Wares",
+      "!ADD_WARE 1 80 // Stone",
+      "!ADD_WARE 2 30000 // Timber",
+      "",
+      "",
+      "// Wares to Second",
+      "!ADD_WARE_TO_SECOND 5 10 // Coal",
+      "",
+      "",
+      "// Weapons",
+      "!ADD_WEAPON 24 40000 // Longbow",
+      "",
+      "",
+      "// Troops",
+      "!SET_GROUP 14 25 25 2 3 9 //m",
+      "!SEND_GROUP 30 31 4",
+      "!SET_GROUP_FOOD",
+      "!SET_GROUP 17 26 26 0 1 1 //",
+      "!ATTACK_POSITION 40 41",
+      "!SET_GROUP 22 27 27 7 2 4 //k",
+      "",
+      "",
+      "!SET_CURR_PLAYER 1 //enemy",
+      "!ENABLE_PLAYER 1",
+      "!SET_AI_PLAYER 1",
+      "",
+      "!SET_AI_START_POSITION 50 51",
+      "!SET_AI_CHARACTER WORKER_FACTOR 3",
+      "!SET_AI_CHARACTER CONSTRUCTORS 4",
+      "!SET_AI_CHARACTER RECRUT_COUNT 0",
+      "!SET_AI_CHARACTER RECRUTS 6",
+      "!SET_AI_CHARACTER MAX_SOLDIER 100",
+      "// AI Defence Formations",
+      "!SET_AI_CHARACTER TROUP_PARAM 0 5 2 // Melee",
+      "!SET_AI_CHARACTER TROUP_PARAM 2 8 4 // Ranged",
+      "",
+      "// AI Defence Positions",
+      "!SET_AI_DEFENSE 60 61 2 2 10 1 //wall",
+      "",
+      "// AI Attacks",
+      "!SET_AI_ATTACK TYPE 1 //Once Off",
+      "!SET_AI_ATTACK TOTAL_AMOUNT 20",
+      "!SET_AI_ATTACK COUNTER 0",
+      "!SET_AI_ATTACK TROUP_AMOUNT 0 1 //Melee",
+      "!SET_AI_ATTACK TROUP_AMOUNT 1 2 //Anti-horse",
+      "!SET_AI_ATTACK TROUP_AMOUNT 2 3 //Ranged",
+      "!SET_AI_ATTACK TROUP_AMOUNT 3 4 //Mounted",
+      "!SET_AI_ATTACK TARGET 0 //Closest Unit",
+      "!COPY_AI_ATTACK 0 //first",
+      "",
+      "!SET_AI_ATTACK TYPE 0 //Repeating",
+      "!SET_AI_ATTACK TOTAL_AMOUNT 10",
+      "!SET_AI_ATTACK RANGE 0",
+      "!SET_AI_ATTACK TAKEALL",
+      "!SET_AI_ATTACK TARGET 1 //Closest Building From Army",
+      "!COPY_AI_ATTACK 1 //",
+      "",
+      "!SET_AI_ATTACK TYPE 2 //Repeating Combo",
+      "!SET_AI_ATTACK TOTAL_AMOUNT 12",
+      "!SET_AI_ATTACK COUNTER 3",
+      "!SET_AI_ATTACK RANGE 30",
+      "!SET_AI_ATTACK TROUP_AMOUNT 0 0 //Melee",
+      "!SET_AI_ATTACK TROUP_AMOUNT 1 0 //Anti-horse",
+      "!SET_AI_ATTACK TROUP_AMOUNT 2 5 //Ranged",
+      "!SET_AI_ATTACK TROUP_AMOUNT 3 0 //Mounted",
+      "!SET_AI_ATTACK TARGET 2 //Closest Building From Start Position",
+      "!COPY_AI_ATTACK 2 //c",
+      "",
+      "!SET_AI_ATTACK TYPE 2 //Repeating Combo",
+      "!SET_AI_ATTACK TOTAL_AMOUNT 6",
+      "!SET_AI_ATTACK TAKEALL",
+      "!SET_AI_ATTACK TARGET 3 //Custom X Y",
+      "!SET_AI_ATTACK POSITION 70 71",
+      "!COPY_AI_ATTACK 3 //custom",
+      "",
+      "!SET_AI_CHARACTER TOWN_DEFENSE 80",
+      "!SET_AI_CHARACTER ATTACK_FACTOR 150",
+      "",
+      "// Colour",
+      "!SET_NEW_REMAP 32 33 34 35 36 37 38 39 // Light Blue",
+      "!SET_MAP_COLOR 36 // Light Blue",
+      "",
+      "",
+      "// Alliances",
+      "",
+      "",
+      "// Buildings",
+      "!SET_HOUSE 21 55 56 //",
+      "",
+      "",
+      "// Roads",
+      "",
+      "",
+      "// Fields",
+      "",
+      "",
+      "// Wine Fields",
+      "",
+      "",
+      "// Units",
+      "",
+      "",
+      "// Units at storehouse",
+      "",
+      "",
+      "// Wares",
+      "",
+      "",
+      "// Wares to Second",
+      "",
+      "",
+      "// Weapons",
+      "",
+      "",
+      "// Troops",
+      "",
+      "",
+      "",
+      "// Wares to All",
+      "!ADD_WARE_TO_ALL 1 50 // Stone",
+      "!ADD_WARE_TO_ALL 7 30000 // Gold",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "// Saved by Hollowvale Mission Editor on <date>",
+      kFooterLast,
+  };
+  EXPECT_EQ(ScriptLines(WriteText()), expected);
+}
+
+}  // namespace
