@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "script/writer_fixture.h"
 
 namespace {
@@ -15,6 +17,11 @@ const Lines kEmptyTeamGroups = {
     "// Wares",                    "", "", "// Wares to Second", "", "",
     "// Weapons",                  "", "", "// Troops",          "",
 };
+
+// Whether `part` stands in `lines` as consecutive lines.
+bool HasRun(const Lines& lines, const Lines& part) {
+  return std::search(lines.begin(), lines.end(), part.begin(), part.end()) != lines.end();
+}
 
 Lines Join(std::initializer_list<Lines> parts) {
   Lines all;
@@ -418,6 +425,175 @@ TEST_F(SinglePlayerScript, RichMissionWithEveryKindOfLine) {
       kFooterLast,
   };
   EXPECT_EQ(ScriptLines(WriteText()), expected);
+}
+
+TEST_F(SinglePlayerScript, MissionWideListsFollowEveryHumanTeamAndOnlyThose) {
+  const struct {
+    const char* name;
+    std::vector<TTeamTypes> kinds;
+    int missionWide;  // how often the Generic lists are written
+    int aiSections;
+    int aiHeaders;    // "!SET_AI_PLAYER" lines
+  } cases[] = {
+      {"no human", {httAI, httAI}, 0, 2, 2},
+      {"two humans", {httHuman, httAI, httHuman}, 2, 1, 1},
+      {"unknown kind", {httHuman, httUnknown}, 1, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tree()->clear();
+    trees::AddSinglePlayerGeneric(tree(), "m.map");
+    const int n = int(c.kinds.size());
+    for (int i = 0; i < n; ++i) trees::AddSinglePlayerTeam(tree(), i, n, c.kinds[std::size_t(i)]);
+    const Lines lines = ScriptLines(WriteText());
+    const auto count = [&](const std::string& line) {
+      return int(std::count(lines.begin(), lines.end(), line));
+    };
+    EXPECT_EQ(count("!CENTER_SCREEN 1 1"), c.missionWide);
+    EXPECT_EQ(count("// Goals"), c.missionWide);
+    EXPECT_EQ(count("// Pre-allowed Buildings"), c.missionWide);
+    EXPECT_EQ(count("// AI Attacks"), c.aiSections);
+    EXPECT_EQ(count("!SET_AI_PLAYER"), c.aiHeaders);
+    EXPECT_EQ(count("// Troops"), n);
+  }
+}
+
+TEST_F(SinglePlayerScript, AutoBuildAndNoBuildMarks) {
+  const struct {
+    bool autoBuild;
+    bool noBuild;
+    const char* header;
+    bool noBuildLine;
+  } cases[] = {
+      {false, false, "!SET_AI_PLAYER", false},
+      {true, false, "!SET_AI_PLAYER 1", false},
+      {true, true, "!SET_AI_PLAYER", true},
+      {false, true, "!SET_AI_PLAYER", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.autoBuild << c.noBuild);
+    tree()->clear();
+    trees::AddSinglePlayerGeneric(tree(), "m.map");
+    trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman);
+    QTreeWidgetItem* ai = trees::AddSinglePlayerTeam(tree(), 1, 2, httAI);
+    TGenericMissionObject* setting = trees::ValueOf(ai, rsaiautobuild);
+    setting->AutoBuild = c.autoBuild;
+    setting->Enabled = c.noBuild;
+    EXPECT_EQ(TMissionData::IsAIAutoBuild(1), c.autoBuild && !c.noBuild);
+    const Lines lines = ScriptLines(WriteText());
+    EXPECT_TRUE(HasRun(lines, {"!ENABLE_PLAYER 1", c.header, ""}));
+    const Lines end = c.noBuildLine
+                          ? Lines{"!SET_AI_CHARACTER TOWN_DEFENSE 100", "!SET_AI_NO_BUILD ", ""}
+                          : Lines{"!SET_AI_CHARACTER TOWN_DEFENSE 100", "", "// Colour"};
+    EXPECT_TRUE(HasRun(lines, end));
+  }
+  EXPECT_FALSE(TMissionData::IsAIAutoBuild(0));  // a human team has no AI node
+  EXPECT_FALSE(TMissionData::IsAIAutoBuild(5));  // no such team
+}
+
+TEST_F(SinglePlayerScript, DefaultAmountsAreLeftOutButTownDefenceIsAlwaysWritten) {
+  trees::AddSinglePlayerGeneric(tree(), "m.map");
+  QTreeWidgetItem* ai = trees::AddSinglePlayerTeam(tree(), 0, 1, httAI);
+  trees::ValueOf(ai, rsairecruittimer)->Amount = -1;
+  trees::ValueOf(ai, rsaitowndefence)->Amount = -1;
+  delete TMissionData::FindNode(tree(), rsmaxtroops, ai);  // an older tree without it
+  const Lines lines = ScriptLines(WriteText());
+  EXPECT_TRUE(HasRun(lines, {"!SET_AI_START_POSITION 1 1", "// AI Defence Formations", ""}));
+  EXPECT_TRUE(HasRun(lines, {"// AI Attacks", "!SET_AI_CHARACTER TOWN_DEFENSE -1", ""}));
+}
+
+// Numbers kept as they were read, outside every table, go back as they
+// came, with "Unknown" where a name would stand.
+TEST_F(SinglePlayerScript, OutOfRangeValuesAreWrittenBackAsStored) {
+  QTreeWidgetItem* generic = trees::AddSinglePlayerGeneric(tree(), "m.map");
+  TGenericMissionObject* o = trees::AddTo(generic, rsgoals, hvoGoal);
+  o->GoalType = THoVGoalTypes(9), o->GoalStatus = THoVGoalStatusTypes(3), o->PlayerIndex = 12;
+  trees::AddTo(generic, rsblockedbuildings, hvoBlockHouse)->BuildingType = THoVBuildingTypes(-2);
+  QTreeWidgetItem* human = trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman);
+  o = trees::ValueOf(human, rscolor);
+  o->ColourIndex = THoVColorTypes(90), o->Remap = "9 9 9 9 9 9 9 9";
+  o = trees::ValueOf(human, rsminimapcolor);
+  o->ColourIndex = THoVColorTypes(-1), o->MapColour = 300;
+  trees::AddTo(human, rsunitsatstorehouse, hvoUnitByStoreHouse)->UnitType = THoVUnitsTypes(14);
+  o = trees::AddTo(human, rswares, hvoWare);
+  o->WareType = THoVWareTypes(28), o->Amount = 1;
+  o = trees::AddTo(human, rstroops, hvoTroups);
+  o->TroopType = THoVTroupTypes(40), o->Direction = 9, o->Rows = 1, o->Amount = 1;
+  QTreeWidgetItem* ai = trees::AddSinglePlayerTeam(tree(), 1, 2, httAI);
+  o = trees::AddTo(ai, rsaidefencepositions, hvoAIDefence);
+  o->AITroopType = THoVAITroupTypes(6), o->AILine = THoVAILineTypes(5), o->Direction = 8;
+  o = trees::AddTo(ai, rsaiattacks, hvoAIAttack);
+  o->AttackType = THoVAIAttackTypes(7), o->AttackTarget = THoVAIAttackTargetTypes(9);
+  o->TakeAll = true;
+
+  const Lines lines = ScriptLines(WriteText());
+  for (const char* line : {
+           "!ADD_GOAL 9 3 0 12 //",
+           "!BLOCK_HOUSE -2 // Unknown",
+           "!SET_NEW_REMAP 9 9 9 9 9 9 9 9 // Unknown",
+           "!SET_MAP_COLOR 300 // Unknown",
+           "!SET_UNIT_BY_STOCK 14 // Unknown",
+           "!ADD_WARE 28 1 // Unknown",
+           "!SET_GROUP 40 0 0 9 1 1 //",
+           "!SET_AI_DEFENSE 0 0 8 6 0 5 //",
+       }) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+  }
+  // An unknown attack kind is neither once off nor a combo: no counter.
+  EXPECT_TRUE(HasRun(lines, {"!SET_AI_ATTACK TYPE 7 //Unknown", "!SET_AI_ATTACK TOTAL_AMOUNT 0",
+                             "!SET_AI_ATTACK TAKEALL", "!SET_AI_ATTACK TARGET 9 //Unknown",
+                             "!COPY_AI_ATTACK 0 //", ""}));
+}
+
+// A node the layout needs is missing: the save stops with a report naming
+// where it was, and nothing is written.
+TEST_F(SinglePlayerScript, AMissingNodeEndsTheSaveWithAReport) {
+  const struct {
+    const char* node;
+    int team;  // below which team (from 1), 0 for "Generic"
+    const char* section;
+    const char* lastCommand;
+  } cases[] = {
+      {"Map File", 0, "01: Headers", "N/A"},
+      {"Centre Screen at", 0, "03: Player 1 Human Specific Code", "!ENABLE_PLAYER"},
+      {"Map Revealers", 0, "03: Player 1 Human Specific Code", "!CENTER_SCREEN"},
+      {"Roads", 1, "05: Player 1 Common Code", "!SET_ALLIANCE"},
+      {"AI Town Defence", 2, "04: Player 2 AI Specific Code",
+       "!SET_AI_CHARACTER TROUP_PARAM 3"},
+      {"Ranged", 2, "04: Player 2 AI Specific Code", "!SET_AI_CHARACTER TROUP_PARAM 1"},
+      {"Team 2", -1, "02: Player 2 Headers", "!SET_ALLIANCE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.node);
+    tree()->clear();
+    prompts.clear();
+    QTreeWidgetItem* generic = trees::AddSinglePlayerGeneric(tree(), "m.map");
+    QTreeWidgetItem* teams[] = {trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman),
+                                trees::AddSinglePlayerTeam(tree(), 1, 2, httAI)};
+    QTreeWidgetItem* parent = c.team < 0 ? nullptr : c.team == 0 ? generic : teams[c.team - 1];
+    QTreeWidgetItem* gone = TMissionData::FindNode(tree(), c.node, parent);
+    ASSERT_NE(gone, nullptr);
+    if (c.team < 0) {
+      // Still counted as a team ("Team " starts it), but not found as
+      // team 2.
+      gone->setText(0, "Team two");
+    } else {
+      delete gone;
+    }
+    bool written = true;
+    EXPECT_EQ(MissionData->SaveMission(QString(), false, true, &written), QString());
+    EXPECT_FALSE(written);
+    const QStringList messages = prompts.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("\r\nFunction: Save Function\r\n"
+                                     "Type: Access Violation\r\n"
+                                     "Section: " +
+                                     QString(c.section) +
+                                     "\r\n"
+                                     "Last command proccessed: " +
+                                     QString(c.lastCommand) + "\r\n"))
+        << messages[0].toStdString();
+  }
 }
 
 }  // namespace
