@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "mission/hovtypes.h"
 #include "mission/ustrings.h"
@@ -17,10 +20,40 @@ class TGenericMissionObject;
 
 namespace missionwrite {
 
+// The captions of the whole tree in depth-first order, read from the tree
+// once. The layouts look up some thirty captions below every team; reading
+// every caption again for each lookup would cost far more than comparing
+// it. A node's descendants follow it as one run, so a search below a node
+// is a search of its run.
+class TCaptionIndex {
+ public:
+  explicit TCaptionIndex(QTreeWidget* Tree);
+  // What TMissionData::FindNode answers for the same tree: the first node
+  // whose caption starts with Prefix, the letters a to z taken as upper
+  // case, among Parent's descendants (the whole tree for nullptr). A
+  // Parent outside the tree is searched in the tree itself.
+  QTreeWidgetItem* Find(const QString& Prefix, QTreeWidgetItem* Parent) const;
+  int Size() const { return int(nodes_.size()); }
+
+ private:
+  void Add(QTreeWidgetItem* Node);
+
+  QTreeWidget* tree_;
+  std::vector<char16_t> firsts_;  // first character of each caption, folded
+  std::vector<QTreeWidgetItem*> nodes_;
+  std::vector<QString> captions_;
+  std::vector<std::size_t> ends_;  // one past the last descendant of each node
+  // Where the parents searched so far stand.
+  mutable std::unordered_map<QTreeWidgetItem*, std::size_t> positions_;
+};
+
 // The script being generated, with the two labels an error report shows.
 class TScriptOut {
  public:
   explicit TScriptOut(QTreeWidget* Tree) : tree_(Tree) {}
+  ~TScriptOut();
+  TScriptOut(const TScriptOut&) = delete;
+  TScriptOut& operator=(const TScriptOut&) = delete;
 
   QByteArray Text;
   QString Section;
@@ -57,6 +90,9 @@ class TScriptOut {
 
  private:
   QTreeWidget* tree_;
+  // Made at the first search; the tree does not change while a script is
+  // generated.
+  mutable std::unique_ptr<TCaptionIndex> index_;
 };
 
 // The object of a node the layout reads; a node without one ends the save

@@ -19,10 +19,6 @@ TScriptOut& TScriptOut::operator<<(const QString& Words) {
   return *this;
 }
 
-QTreeWidgetItem* TScriptOut::Find(const QString& Prefix, QTreeWidgetItem* Parent) const {
-  return TMissionData::FindNode(tree_, Prefix, Parent);
-}
-
 QTreeWidgetItem* TScriptOut::Need(const QString& Prefix, QTreeWidgetItem* Parent) const {
   QTreeWidgetItem* node = Find(Prefix, Parent);
   if (!node) {
@@ -270,6 +266,18 @@ void WriteAnimalLine(TScriptOut& Out, const TGenericMissionObject& Animal) {
 }
 
 namespace {
+
+// The auto-build rule over any way of finding nodes by caption prefix.
+template <class Finder>
+bool IsAIAutoBuildWith(int TeamIndex, Finder Find) {
+  QTreeWidgetItem* team =
+      Find(rsteam + QLatin1Char(' ') + QString::number(TeamIndex + 1), nullptr);
+  if (!team) return false;
+  QTreeWidgetItem* ai = Find(rsai, team);
+  if (!ai) return false;
+  const TGenericMissionObject* setting = NodeData(Find(rsaiautobuild, ai));
+  return setting && setting->AutoBuild && !setting->Enabled;
+}
 
 QString TeamPrefix(int TeamIndex) {
   return rsteam + QLatin1Char(' ') + QString::number(TeamIndex + 1);
@@ -521,7 +529,9 @@ void WriteSinglePlayer(TScriptOut& Out, int TeamCount) {
       Out << "!ENABLE_PLAYER " << i;
       Out.CrLf();
       Out.Label("!ENABLE_PLAYER");
-      if (TMissionData::IsAIAutoBuild(i)) {
+      if (IsAIAutoBuildWith(i, [&Out](const QString& Prefix, QTreeWidgetItem* Parent) {
+            return Out.Find(Prefix, Parent);
+          })) {
         Out << "!SET_AI_PLAYER " << i;
       } else {
         Out << "!SET_AI_PLAYER";
@@ -556,11 +566,7 @@ void WriteSinglePlayer(TScriptOut& Out, int TeamCount) {
 
 bool TMissionData::IsAIAutoBuild(int TeamIndex) {
   QTreeWidget* tree = MissionHost ? MissionHost->TreeView() : nullptr;
-  QTreeWidgetItem* team =
-      FindNode(tree, rsteam + QLatin1Char(' ') + QString::number(TeamIndex + 1));
-  if (!team) return false;
-  QTreeWidgetItem* ai = FindNode(tree, rsai, team);
-  if (!ai) return false;
-  const TGenericMissionObject* setting = NodeData(FindNode(tree, rsaiautobuild, ai));
-  return setting && setting->AutoBuild && !setting->Enabled;
+  return missionwrite::IsAIAutoBuildWith(
+      TeamIndex,
+      [tree](const QString& Prefix, QTreeWidgetItem* Parent) { return FindNode(tree, Prefix, Parent); });
 }
