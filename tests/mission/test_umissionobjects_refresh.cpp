@@ -433,4 +433,17 @@ TEST_F(RefreshTest, TheMapPanelGetsItsVisibilityBackOnEveryWayOut) {
   EXPECT_EQ(road->Node->text(0), "Road at 2,2");
 }
 
+TEST_F(RefreshTest, ANewMissionStateTakesOverTheMapsRedraw) {
+  map->OnMapObjectsPlaced = nullptr;
+  delete MissionData;
+  MissionData = new TMissionData();
+  ASSERT_TRUE(map->OnMapObjectsPlaced);
+  buildSinglePlayer(1);
+  TGenericMissionObject* road = add(under(teamNode(1), rsroads), hvoRoad, 2, 2);
+  loadMap(20, 20);  // places the map's objects, which ends in the redraw
+  EXPECT_FALSE(MissionData->NeedsRefresh);
+  ASSERT_NE(road->Node, nullptr);
+  EXPECT_EQ(road->Node->text(0), "Road at 2,2");
+}
+
 }  // namespace
