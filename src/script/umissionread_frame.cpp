@@ -90,6 +90,21 @@ void SetAIAttackLine(TCommandContext& c) {
   }
 }
 
+// Whether Command is the first word of a two-word keyword of the command
+// table ("!SET_AI_CHARACTER"); only then can it form one with its P0.
+bool StartsTwoWordKeyword(const QByteArray& command) {
+  static const QByteArrayList firstWords = [] {
+    QByteArrayList words;
+    for (const THoVCommandFixed& row : CommandFixed) {
+      const QByteArray keyword(row.Command);
+      const qsizetype blank = keyword.indexOf(kBlank);
+      if (blank > 0) words.append('!' + keyword.left(blank));
+    }
+    return words;
+  }();
+  return firstWords.contains(command);
+}
+
 // "!SET_STOCK x y" is a storehouse with three roads below its door.
 void RewriteStorehouse(TCommandContext& c) {
   c.Code = hvoBuilding;
@@ -194,7 +209,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       } catch (const TPassOver&) {
       }
     }
-    if (!c.P[0].isEmpty()) {
+    if (!c.P[0].isEmpty() && StartsTwoWordKeyword(Command)) {
       const QByteArray twoWords = Command + ' ' + c.P[0];
       const THoVObjectType kind = CommandToObjectType(twoWords);
       if (kind != hvoNull) ProcessCommand(kind, Text, twoWords, Position);

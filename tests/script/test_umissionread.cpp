@@ -7,6 +7,7 @@
 
 #include "mission/umissionobjects.h"
 #include "script/umissionread.h"
+#include "support/missiongen.h"
 #include "support/readerfixture.h"
 
 namespace {
@@ -303,6 +304,22 @@ TEST_F(ReaderTest, EveryLoadStartsAtTheFirstTeamAndLevel) {
   Load("!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_HOUSE 11 5 5\r\n");
   EXPECT_EQ(Captions(Node({"Team 1", "Starting Supplies: None", "Buildings"})),
             QStringList{"Storehouse at 5,5 // "});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, GeneratedMissionIsReadWithoutComplaint) {
+  const QByteArray script = GenerateSinglePlayerMission(400, 8);
+  EXPECT_EQ(script.count('!'), 400);
+  Load(script);
+  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+  EXPECT_EQ(MissionData->CountTeamNodes(), 8);
+  for (int team = 1; team <= 8; ++team) {
+    EXPECT_FALSE(Captions(Node({"Team " + QString::number(team), "Roads"})).isEmpty()) << team;
+    EXPECT_FALSE(Captions(Node({"Team " + QString::number(team), "Troops"})).isEmpty()) << team;
+  }
 }
 
 }  // namespace
