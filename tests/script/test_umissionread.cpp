@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -183,6 +184,7 @@ TEST_F(MissionFileTest, LoadShowsItsStepsAndAHintPage) {
   host.joke = false;
   Load(kScript);
   EXPECT_TRUE(host.joke);  // left up for the caller
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(host.labels.value(THostLabel::lblStatus), "Finalising load");
 }
 
