@@ -3,6 +3,7 @@
 // a mission), the mission tree whose nodes own those objects, and
 // TMissionData, the per-load state that goes with the tree.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -10,6 +11,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "mission/CustomMapImage.h"
 #include "mission/hovtypes.h"
@@ -426,6 +428,21 @@ class TMissionData {
   static bool ReportCaughtError(std::exception_ptr Error, const QString& FunctionName,
                                 const QString& Section, const QString& LastCommand,
                                 const QString& Extra);
+
+  // Reading scripts: a file (encoded or plain) or the editor's text, as
+  // bytes, into the mission tree.
+  static bool IsValidMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
+  void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
+  void ProcessCommand(THoVObjectType Code, const QByteArray& Text, const QByteArray& Command,
+                      int Position);
+  // Which starting-supplies level of a multiplayer team the commands fill.
+  int StartingSuppliesLevel = 0;
+  // The reader's remembered node searches, dropped whenever the tree changes.
+  std::shared_ptr<class TReaderNodeCache> ReaderNodes;
 };
 
 extern TMissionData* MissionData;
+
+// Deleting subtrees
+// Deletes every descendant of Node with its object; Node itself stays.
+void ProccesDeleteAll(QTreeWidgetItem* Node);
