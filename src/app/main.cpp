@@ -1,12 +1,13 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/umain.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Hollowvale Mission Editor"));
-  QMainWindow window;
-  window.setWindowTitle(QApplication::applicationName());
-  window.resize(1024, 768);
-  window.show();
-  return app.exec();
+  QApplication::setApplicationName(maintitle);
+  frmHoVEd = new TfrmHoVEd;
+  frmHoVEd->show();
+  const int result = app.exec();
+  delete frmHoVEd;
+  return result;
 }

@@ -4,6 +4,7 @@
 // installs itself in MissionHost; tests install a small fake with a real
 // tree control.
 
+#include <QSize>
 #include <QString>
 
 class QGraphicsScene;
@@ -16,6 +17,17 @@ enum class THostCheckBox {
   cbBuildings, cbRoads, cbFields, cbUnits, cbOther, cbAI,
   cbMPNone, cbMPTroops, cbMPTaB,
   cbPlayerNumbers, cbMapObjects, cbAutoCenter,
+};
+
+// Map refresh and selection: the controls of the map page that the refresh
+// hides, shows and enables. How the placement tabs move up when the
+// multiplayer section row hides is the page layout's business.
+enum class TMapPageControl {
+  pnlScrollBoxHolder,
+  lblMultiplayerSection, cbMultiplayerSection,
+  lblAIStartPosition, imgAPAIStartPosition,
+  imgAPAIDefenceMelee, imgAPAIDefenceAntiHorse, imgAPAIDefenceMounted, imgAPAIDefenceRanged,
+  lblAIDefence, lblMPSection,
 };
 
 // The labels the mission layer writes.
@@ -45,6 +57,26 @@ class TMissionHost {
   virtual bool GetDisplayJoke() = 0;
   virtual void SetDisplayJoke(bool Value) = 0;
   virtual void ReloadTreeview(bool Quiet) = 0;
+
+  // Map refresh and selection
+  virtual bool MapPageControlVisible(TMapPageControl Control) const = 0;
+  virtual void SetMapPageControlVisible(TMapPageControl Control, bool Visible) = 0;
+  virtual void SetMapPageControlEnabled(TMapPageControl Control, bool Enabled) = 0;
+  virtual void SetCheckBoxEnabled(THostCheckBox Box, bool Enabled) = 0;
+  // The team drop-down of the placement page (cbTeam).
+  virtual QString TeamSelectorText() const = 0;
+  virtual void ClearTeamSelector() = 0;  // no items, empty text
+  virtual void AddTeamSelectorItem(const QString& Text) = 0;
+  virtual void SetTeamSelectorText(const QString& Text) = 0;
+  // The map file box (edtMapFile).
+  virtual void SetMapFileText(const QString& Text) = 0;
+  // A master picture of the map's own objects (trees and the like), or
+  // nullptr outside the list.
+  virtual const QPixmap* TreeImages(int Index) const = 0;
+  // The map view (sbMap): its visible size in pixels and its scroll
+  // position in content pixels, which the view keeps within its range.
+  virtual QSize MapViewSize() const = 0;
+  virtual void SetMapScrollPosition(int X, int Y) = 0;
 
   // Window state read outside the window.
   virtual QString HoVDir() const = 0;

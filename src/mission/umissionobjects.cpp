@@ -67,6 +67,7 @@ TGenericMissionObject::~TGenericMissionObject() {
   delete TeamMarker.data();
   // Node may already be gone here, so it is not touched.
   if (MissionData) {
+    MissionData->ForgetObject(this);
     MissionData->NeedsRefresh = true;
     MissionData->RefreshMission();
     if (MissionData->SelectedObject == this) MissionData->SelectObject(nullptr);
@@ -105,8 +106,12 @@ QString TMissionData::GoalStatusText(const TGenericMissionObject* Goal) {
 }
 
 TMissionData::TMissionData() {
+  InitObjectOffsets();
   SelectionImage = NewMapPicture();
+  BringToFront(SelectionImage);
   PlacingImage = NewMapPicture();
+  // The map's placing of its own objects ends with this mission's redraw.
+  if (MapData) ConnectMapRefresh(*MapData);
 }
 
 TMissionData::~TMissionData() {

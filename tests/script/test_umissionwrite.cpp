@@ -103,7 +103,7 @@ TEST_F(SaveMission, AsTextNeitherReparsesNorWritesEvenFromTheScriptPage) {
 
 // A window whose re-parse does to the writer what the real one does: it
 // frees the mission state the save was called on, makes a new one and
-// builds a new tree from the editor text.
+// reads the editor text into a new tree.
 class ReparsingHost : public FakeMissionHost {
  public:
   void ReloadTreeview(bool Quiet) override {
@@ -111,9 +111,14 @@ class ReparsingHost : public FakeMissionHost {
     MissionData->UnloadMission(false);
     delete MissionData;
     MissionData = new TMissionData();
-    tree->clear();
-    BuildSmallMission(tree.get(), "data\\mission\\sMaps\\reparsed.map");
+    MissionData->Busy = true;
+    MissionData->LoadMission(QString(), editorText, false);
   }
+  QByteArray editorText =
+      "!SET_MAP \"data\\mission\\sMaps\\reparsed.map\"\r\n"
+      "!SET_MAX_PLAYER 1\r\n"
+      "!SET_CURR_PLAYER 0 //edited\r\n"
+      "!SET_HUMAN_PLAYER 0\r\n";
 };
 using SaveFromScriptPage = WriterFixture<ReparsingHost>;
 
@@ -128,7 +133,10 @@ TEST_F(SaveFromScriptPage, WritesTheReparsedTreeWithoutTheFreedMissionState) {
   EXPECT_TRUE(written);
   EXPECT_EQ(host.calls.value("ReloadTreeview"), 1);
   EXPECT_NE(MissionData, nullptr);
-  EXPECT_TRUE(ReadFile(path).startsWith("!SET_MAP \"data\\mission\\sMaps\\reparsed.map\"\r\n"));
+  const QByteArray bytes = ReadFile(path);
+  EXPECT_TRUE(bytes.startsWith("!SET_MAP \"data\\mission\\sMaps\\reparsed.map\"\r\n"
+                               "!SET_MAX_PLAYER 1\r\n\r\n"
+                               "!SET_CURR_PLAYER 0 //edited\r\n"));
   EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -441,7 +441,7 @@ TEST_F(SinglePlayerScript, MissionWideListsFollowEveryHumanTeamAndOnlyThose) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    tree()->clear();
+    ResetTree();
     trees::AddSinglePlayerGeneric(tree(), "m.map");
     const int n = int(c.kinds.size());
     for (int i = 0; i < n; ++i) trees::AddSinglePlayerTeam(tree(), i, n, c.kinds[std::size_t(i)]);
@@ -472,7 +472,7 @@ TEST_F(SinglePlayerScript, AutoBuildAndNoBuildMarks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.autoBuild << c.noBuild);
-    tree()->clear();
+    ResetTree();
     trees::AddSinglePlayerGeneric(tree(), "m.map");
     trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman);
     QTreeWidgetItem* ai = trees::AddSinglePlayerTeam(tree(), 1, 2, httAI);
@@ -565,7 +565,7 @@ TEST_F(SinglePlayerScript, AMissingNodeEndsTheSaveWithAReport) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.node);
-    tree()->clear();
+    ResetTree();
     prompts.clear();
     QTreeWidgetItem* generic = trees::AddSinglePlayerGeneric(tree(), "m.map");
     QTreeWidgetItem* teams[] = {trees::AddSinglePlayerTeam(tree(), 0, 2, httHuman),

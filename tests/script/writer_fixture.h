@@ -28,6 +28,8 @@ class WriterFixture : public ::testing::Test {
   ~WriterFixture() override { DialogText = previousWords_; }
 
   QTreeWidget* tree() { return host.TreeView(); }
+  // Empties the tree for the next case, as unloading a mission does.
+  void ResetTree() { MissionData->UnloadMission(true); }
 
   // The whole script as text, through the writer's text road.
   QString WriteText() {

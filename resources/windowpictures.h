@@ -1,0 +1,21 @@
+#pragma once
+// Pictures of the main window's own controls (not in any picture list):
+// the document buttons of the top row and the palette selection frame.
+
+#include <QPixmap>
+
+namespace windowpictures {
+
+enum class DocumentButton { New, Open, Save, SaveAs };
+
+// 16 by 16 glyph for a document button of the top row.
+QPixmap documentButton(DocumentButton which);
+// The 32 by 32 frame that marks the chosen placement palette picture.
+QPixmap paletteFrame();
+// A placement palette picture: map object picture `mapObjectIndex` cut to
+// what it shows and fitted, centred, into `size` by `size`.
+QPixmap palettePicture(int mapObjectIndex, int size = 30);
+// The map object picture of a building kind (THoVBuildingTypes).
+int buildingMapObject(int buildingType);
+
+}  // namespace windowpictures

@@ -1,0 +1,378 @@
+#pragma once
+// The main window of the editor: the Map page (map view, minimap, mission
+// tree, display options and placement palette) and the Script page (command
+// buttons above the script editor), the menus, context menus, status bars,
+// timers and picture lists, with captions that follow the language.
+//
+// Other parts of the program reach the window's controls directly through
+// the global frmHoVEd, so the controls are public members. Every control's
+// objectName is its member name.
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QString>
+#include <QVector>
+#include <array>
+
+#include "mission/hovtypes.h"
+
+class PanelStatusBar;
+class PictureControl;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGraphicsScene;
+class QGraphicsView;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class TSynAnySyn;
+class TSynEdit;
+
+// The application title; it stays in English in every language.
+inline const QString maintitle = QStringLiteral("Hollowvale Mission Editor");
+
+// One loading-time hint page.
+struct TJokeData {
+  QString Text;
+  QString Text2;
+  int Picture = 0;
+  QString Header;
+};
+
+class TfrmHoVEd : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TfrmHoVEd(QWidget* parent = nullptr);
+  ~TfrmHoVEd() override;
+
+  // Applies the catalogue "lang/hovedit.<LangCode>.mo" (relative to the
+  // current folder) to the resource strings, then sets every caption. A
+  // missing or unreadable catalogue changes no text.
+  void Activate_Form(const QString& LangCode);
+  // Sets every translated caption from its resource string.
+  void UpdateCaptions();
+  // Gives a button the width its caption asks for and returns it.
+  QPushButton* AutoSizeButton(QPushButton* Button);
+
+  // The team filter check box cbTeam1 .. cbTeam8 for team number 1 .. 8,
+  // nullptr for any other number.
+  QCheckBox* TeamFilter(int number) const;
+
+  // ---- Top row ----
+  QPushButton* btnNew = nullptr;
+  QPushButton* btnOpen = nullptr;
+  QPushButton* btnSaveAs = nullptr;
+  QPushButton* btnSave = nullptr;
+
+  QTabWidget* pcMain = nullptr;
+  QWidget* tsGUI = nullptr;     // "Map"
+  QWidget* tsScript = nullptr;  // "Script"
+
+  // ---- Map page ----
+  QLineEdit* edtMapFile = nullptr;
+  QPushButton* btnBrowse = nullptr;
+  QPushButton* btnLoadMap = nullptr;  // never shown
+  QLabel* lblSelected = nullptr;
+  QLabel* lblNumObjectsOnSqaure = nullptr;
+
+  // Loading view and hint page, hidden until a long operation shows them.
+  QLabel* lblLoading = nullptr;
+  QLabel* lblStatus = nullptr;
+  QLabel* lblJokeHeader = nullptr;
+  QLabel* lblJokeText = nullptr;
+  PictureControl* imJoke = nullptr;
+  QLabel* lblJokeText2 = nullptr;
+  QLabel* lblJokeNotes = nullptr;
+  QPushButton* btnCloseHint = nullptr;
+
+  PanelStatusBar* stbGUI = nullptr;  // panels 100, 100, 120, 100, 50
+
+  QWidget* pnlLeftTab = nullptr;
+  PictureControl* imMiniMap = nullptr;  // 200 x 200, at the panel's top-left corner
+  QTabWidget* pcMapItems = nullptr;
+  QWidget* tsTreeView = nullptr;
+  QWidget* tsOptions = nullptr;
+  QWidget* tsPlacement = nullptr;
+
+  QTreeWidget* TreeView = nullptr;
+  QPushButton* btnExpandTreeview = nullptr;
+  QPushButton* btnUnexpandTreeview = nullptr;
+
+  QGroupBox* gbOptions = nullptr;
+  QLabel* lblLeftPnlWidth = nullptr;
+  QSpinBox* sePanelWidth = nullptr;
+  QLabel* lblScrollSpeed = nullptr;
+  QSpinBox* seScrollSpeed = nullptr;
+  QCheckBox* cbAutoScroll = nullptr;
+  QCheckBox* cbAutoCenter = nullptr;
+  QCheckBox* cbPanning = nullptr;
+
+  QGroupBox* gbDisplay = nullptr;
+  QCheckBox* cbTeam1 = nullptr;
+  QCheckBox* cbTeam2 = nullptr;
+  QCheckBox* cbTeam3 = nullptr;
+  QCheckBox* cbTeam4 = nullptr;
+  QCheckBox* cbTeam5 = nullptr;
+  QCheckBox* cbTeam6 = nullptr;
+  QCheckBox* cbTeam7 = nullptr;
+  QCheckBox* cbTeam8 = nullptr;
+  QCheckBox* cbBuildings = nullptr;
+  QCheckBox* cbRoads = nullptr;
+  QCheckBox* cbFields = nullptr;
+  QCheckBox* cbMapObjects = nullptr;
+  QCheckBox* cbUnits = nullptr;
+  QCheckBox* cbOther = nullptr;
+  QCheckBox* cbAI = nullptr;
+  QCheckBox* cbPlayerNumbers = nullptr;
+  QLabel* lblMPSection = nullptr;
+  QCheckBox* cbMPNone = nullptr;
+  QCheckBox* cbMPTroops = nullptr;
+  QCheckBox* cbMPTaB = nullptr;
+
+  // Placement tab.
+  QLabel* lblMultiplayerSection = nullptr;
+  QComboBox* cbTeam = nullptr;                // "Team 1" .. "Team 8"
+  QComboBox* cbMultiplayerSection = nullptr;  // none, troops, troops and buildings
+  PictureControl* imgGPDelete = nullptr;
+  QTabWidget* pcPlacment = nullptr;
+  QWidget* tsPLVillage = nullptr;
+  QWidget* tsPLUnits = nullptr;
+  QWidget* tsPLAI = nullptr;
+  QWidget* tsPLOther = nullptr;
+  QWidget* tsPLTroops = nullptr;
+  PictureControl* imgPalleteSelection = nullptr;  // the frame round the chosen palette picture
+
+  PictureControl* imgVPRoad = nullptr;
+  PictureControl* imgVPWineField = nullptr;
+  PictureControl* imgVPPloughfield = nullptr;
+  // imgVPSchool .. imgVPWeaponsWorkshop, by THoVBuildingTypes.
+  std::array<PictureControl*, THoVBuildingTypesCount> imgVPBuildings{};
+  // imgUPSerf .. imgUPRecruit, by THoVUnitsTypes.
+  std::array<PictureControl*, THoVUnitsTypesCount> imgUPUnits{};
+
+  QLabel* lblAIStartPosition = nullptr;
+  PictureControl* imgAPAIStartPosition = nullptr;
+  QLabel* lblAIDefence = nullptr;
+  PictureControl* imgAPAIDefenceMelee = nullptr;
+  PictureControl* imgAPAIDefenceAntiHorse = nullptr;
+  PictureControl* imgAPAIDefenceRanged = nullptr;
+  PictureControl* imgAPAIDefenceMounted = nullptr;
+  QLabel* lblDirection = nullptr;
+  std::array<QRadioButton*, 8> rbDir{};  // rbDir0 .. rbDir7, clockwise from up
+  QLabel* lblRadius = nullptr;
+  QSpinBox* seRadius = nullptr;
+  QLabel* lblAPStatus = nullptr;
+  QComboBox* cbAIDefenceStatus = nullptr;
+
+  QLabel* lblAnimals = nullptr;
+  // imgAPWolf .. imgAPDuck, by THoVAnimalTypes.
+  std::array<PictureControl*, THoVAnimalTypesCount> imgAPAnimals{};
+  QLabel* lblClearUps = nullptr;
+  PictureControl* imgAPClearUp5 = nullptr;
+  PictureControl* imgAPClearUp10 = nullptr;
+  PictureControl* imgAPClearUp15 = nullptr;
+  PictureControl* imgAPClearUpOther = nullptr;
+  QSpinBox* seAPClearUp = nullptr;
+  QLabel* lblCenterScreen = nullptr;
+  PictureControl* imgAPCenterScreen = nullptr;
+
+  QLabel* lblTroopType = nullptr;
+  // imgTPMalitia .. imgTPBallista, by THoVTroupTypes.
+  std::array<PictureControl*, THoVTroupTypesCount> imgTPTroops{};
+  QLabel* lblDirectionTroops = nullptr;
+  std::array<QRadioButton*, 8> rbDirT{};  // rbDirT0 .. rbDirT7
+  QLabel* lblNumMen = nullptr;
+  QSpinBox* seNumMen = nullptr;
+  QLabel* lblNumRows = nullptr;
+  QSpinBox* seNumRows = nullptr;
+  QCheckBox* cbFullHealth = nullptr;
+
+  // The map: a view over a scene on which the terrain and every object
+  // picture stand; hidden until start-up shows it.
+  QWidget* pnlScrollBoxHolder = nullptr;
+  QGraphicsView* sbMap = nullptr;
+  QGraphicsScene* sbMapScene = nullptr;
+
+  // ---- Script page ----
+  QTabWidget* pcMissionEditor = nullptr;
+  QWidget* tsMission = nullptr;
+  QWidget* tsTeams = nullptr;
+  QWidget* tsVillage = nullptr;
+  QWidget* tsTroops = nullptr;
+  QWidget* tsUnits = nullptr;
+  QWidget* tsWares = nullptr;
+  QWidget* tsAI = nullptr;
+  QWidget* tsAIMilitary = nullptr;
+
+  QPushButton* btnClearUp = nullptr;
+  QPushButton* btnCentreScreen = nullptr;
+  QPushButton* btnAddGoal = nullptr;
+  QPushButton* btnAddLostGoal = nullptr;
+  QPushButton* btnDisplayMessage = nullptr;
+  QPushButton* btnAllFighting = nullptr;
+  QPushButton* btnClearAll = nullptr;
+  QPushButton* btnAllied = nullptr;
+  QPushButton* btnCurTeam = nullptr;
+  QPushButton* btnMaxTeams = nullptr;
+  QPushButton* btnEnableTeam = nullptr;
+  QPushButton* btnTeamColor = nullptr;
+  QPushButton* btnAITeam = nullptr;
+  QPushButton* btnHumanTeam = nullptr;
+  QPushButton* btnTeamMiniColor = nullptr;
+  QPushButton* btnAddBuilding = nullptr;
+  QPushButton* btnRoad = nullptr;
+  QPushButton* btnField = nullptr;
+  QPushButton* btnWineField = nullptr;
+  QPushButton* btnBuildingDamage = nullptr;
+  QPushButton* btnAllowBuilding = nullptr;
+  QPushButton* btnBlockBuilding = nullptr;
+  QPushButton* btnAllowAllBuildings = nullptr;
+  QPushButton* btnAddGruop = nullptr;
+  QPushButton* btnMoveGroup = nullptr;
+  QPushButton* btnTroopCondition = nullptr;
+  QPushButton* btnGroupAttack = nullptr;
+  QPushButton* btnAddUnitByStorehouse = nullptr;
+  QPushButton* btnAddUnit = nullptr;
+  QPushButton* btnAddAnimal = nullptr;
+  QPushButton* btnAddWares = nullptr;
+  QPushButton* btnAddWeapons = nullptr;
+  QPushButton* btnAddWaresToSecond = nullptr;
+  QPushButton* btnAddWaresToAll = nullptr;
+  QPushButton* btnAINoBuild = nullptr;
+  QPushButton* btnAIStartPosition = nullptr;
+  QPushButton* btnAIMaxRecruts = nullptr;
+  QPushButton* btnAIRecrutCounter = nullptr;
+  QPushButton* btnAIMaxSerfs = nullptr;
+  QPushButton* btnAIMaxLabours = nullptr;
+  QPushButton* btnAITownDefence = nullptr;
+  QPushButton* btnAIMaxTroups = nullptr;
+  QPushButton* btnAIMTroupParams = nullptr;
+  QPushButton* btnAIMDefence = nullptr;
+  QPushButton* btnAIMAttack = nullptr;
+  QPushButton* btnAIAggressiveness = nullptr;
+
+  TSynEdit* SynEdit = nullptr;
+  TSynAnySyn* SynHighliter = nullptr;
+  PanelStatusBar* sbStatusBarScript = nullptr;  // panels 100, 100, 200
+
+  // ---- Menus ----
+  QMenu* mmiFile = nullptr;
+  QAction* mmiNewFile = nullptr;
+  QAction* mmiLoad = nullptr;
+  QMenu* mmiLoadRecent = nullptr;
+  QAction* mmiRecentFileOne = nullptr;
+  QAction* mmiRecentFileTwo = nullptr;
+  QAction* mmiRecentFileThree = nullptr;
+  QAction* mmiRecentFileFour = nullptr;
+  QAction* mmiSave = nullptr;
+  QAction* mmiSaveAs = nullptr;
+  QAction* mmiLoadNonEncoded = nullptr;
+  QAction* mmiSaveNonEncodedFile = nullptr;
+  QAction* mmiExit = nullptr;
+  QMenu* mmiEdit = nullptr;
+  QAction* mmiEditLine = nullptr;
+  QAction* mmiUndo = nullptr;
+  QAction* mmiRedo = nullptr;
+  QAction* mmiCut = nullptr;
+  QAction* mmiCopy = nullptr;
+  QAction* mmiPaste = nullptr;
+  QAction* mmiSelectAll = nullptr;
+  QAction* mmiFind = nullptr;
+  QAction* mmiFindNext = nullptr;
+  QAction* mmiFindLast = nullptr;
+  QAction* mmiReplace = nullptr;
+  QMenu* mmiOptions = nullptr;
+  QAction* mmiSetHoVDir = nullptr;
+  QMenu* mmiLanguage = nullptr;
+  QAction* mmiEnglish = nullptr;
+  QAction* mmiGerman = nullptr;
+  QAction* mmiDutch = nullptr;
+  QAction* mmiPolish = nullptr;
+  QAction* mmiBosnian = nullptr;
+  QAction* mmiRussian = nullptr;
+  QMenu* mmiHelp = nullptr;
+  QAction* mmiHelpBtn = nullptr;
+  QAction* mmiShowLastHint = nullptr;
+  QAction* mmiAbout = nullptr;
+
+  QMenu* pmSynEdit = nullptr;
+  QAction* pmiEditLine = nullptr;
+  // The tree's menu: eight items in fixed positions, re-captioned for the
+  // kind of node selected; their shortcuts work while the tree has focus.
+  QMenu* pmTreeView = nullptr;
+  QAction* pmiProperties = nullptr;
+  QAction* pmiMoveUp = nullptr;
+  QAction* MenuItem3 = nullptr;
+  QAction* MenuItem5 = nullptr;
+  QAction* MenuItem4 = nullptr;
+  QAction* MenuItem6 = nullptr;
+  QAction* MenuItem7 = nullptr;
+  QAction* MenuItem8 = nullptr;
+  QMenu* pmMap = nullptr;
+  QAction* mmiProperties = nullptr;
+  QAction* mmiDelete = nullptr;
+  QAction* mmiCycle = nullptr;
+
+  QTimer* tmrFirstRun = nullptr;  // 100 ms, once, off until the window shows
+  QTimer* tmrScroll = nullptr;    // 20 ms, running
+
+  // ---- Picture lists (shared, made once by the generator) ----
+  const QVector<QPixmap>& ilTiles0;
+  const QVector<QPixmap>& ilTiles1;
+  const QVector<QPixmap>& ilTiles2;
+  const QVector<QPixmap>& ilTiles3;
+  const QVector<QPixmap>& ilMiniMapTiles;
+  const QVector<QPixmap>& ilMapObjects;
+  const QVector<QPixmap>& ilTrees;
+  const QVector<QPixmap>& imTreeView;
+  const QVector<QPixmap>& ilPM;
+
+  // ---- Fields ----
+  bool SearchBackwards = false;
+  bool MiniMapDragging = false;
+  int LastVertScroll = 0;
+  int LastHorzScroll = 0;
+  bool SuppressMapItemsChange = false;
+  bool SuppressMainChange = false;
+  PictureControl* CurrentPaletteImage = nullptr;
+  bool FormReady = false;
+  bool FileHasSaved = false;
+  QString HoVDir;
+  QString CurrentlyEditName;
+  QString CurrentlyEditPath;
+  std::array<QString, 4> RecentFiles;
+  QString LanguageCode;
+  QWidget* PreviousMainPage = nullptr;
+  // Master pictures that the map's object pictures paint: made at start-up
+  // from ilMapObjects (310 used) and ilTrees (81 used).
+  std::array<QPixmap, 351> MapObjectImages;
+  std::array<QPixmap, 261> TreeImages;
+  std::array<TJokeData, 26> Jokes;  // pages 1 .. 25; entry 0 is unused
+  int LastJoke = -1;
+  bool ConfigWritable = false;
+
+  // Component names of the palette pictures held in the arrays above.
+  static const std::array<const char*, THoVBuildingTypesCount> BuildingPictureNames;
+  static const std::array<const char*, THoVUnitsTypesCount> UnitPictureNames;
+  static const std::array<const char*, THoVAnimalTypesCount> AnimalPictureNames;
+  static const std::array<const char*, THoVTroupTypesCount> TroopPictureNames;
+
+ private:
+  void CreateMenus();
+  void CreateTopRow(QWidget* central);
+  QWidget* CreateMapPage();
+  QWidget* CreateMapItems();
+  QWidget* CreateOptionsTab();
+  QWidget* CreatePlacementTab();
+  QWidget* CreateScriptPage();
+};
+
+extern TfrmHoVEd* frmHoVEd;

@@ -1,0 +1,45 @@
+#pragma once
+// The script editor of the main window and its highlighter: a plain-text
+// editor set up the way the script page wants it (fixed-pitch font, no
+// wrapping, visible blanks, right edge at column 255, automatic indent,
+// tabs typed as blanks, blanks before a line break dropped), and a
+// highlighter that colours the script's command words, numbers, brace
+// comments and quoted strings.
+
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+class TSynAnySyn : public QSyntaxHighlighter {
+  Q_OBJECT
+ public:
+  explicit TSynAnySyn(QObject* parent = nullptr);
+
+  // The 67 words shown as constants, in upper case.
+  static const QStringList& Constants();
+
+  QTextCharFormat ConstantAttri;  // maroon; keywords and variables share it
+  QTextCharFormat NumberAttri;    // fuchsia, bold
+  QTextCharFormat CommentAttri;   // blue, bold: "{" to "}", over several lines
+  QTextCharFormat StringAttri;    // red: between double quotes, within a line
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  QSet<QString> constants_;
+};
+
+class TSynEdit : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit TSynEdit(QWidget* parent = nullptr);
+
+  static constexpr int RightEdge = 255;
+  static constexpr int TabWidth = 8;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};

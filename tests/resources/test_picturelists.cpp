@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+
+#include "picturelists.h"
+
+namespace {
+
+QByteArray pixels(const QPixmap& pixmap) {
+  const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+}
+
+struct ListCase {
+  const char* name;
+  const QVector<QPixmap>* list;
+  int count;
+  QSize size;
+};
+
+std::vector<ListCase> allLists() {
+  const PictureLists& l = PictureLists::instance();
+  return {
+      {"ilTiles0", &l.ilTiles[0], 256, {40, 40}},        {"ilTiles1", &l.ilTiles[1], 256, {40, 40}},
+      {"ilTiles2", &l.ilTiles[2], 256, {40, 40}},        {"ilTiles3", &l.ilTiles[3], 256, {40, 40}},
+      {"ilMiniMapTiles", &l.ilMiniMapTiles, 256, {1, 1}}, {"ilMapObjects", &l.ilMapObjects, 310, {200, 300}},
+      {"ilTrees", &l.ilTrees, 81, {200, 200}},            {"imTreeView", &l.imTreeView, 154, {32, 32}},
+      {"ilPM", &l.ilPM, 12, {16, 16}},
+  };
+}
+
+TEST(PictureLists, EveryListHasItsCountAndSize) {
+  for (const ListCase& c : allLists()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.list->size(), c.count);
+    for (int i = 0; i < c.list->size(); ++i) {
+      ASSERT_EQ(c.list->at(i).size(), c.size) << "picture " << i;
+    }
+  }
+}
+
+TEST(PictureLists, PicturesOfOneListAreAllDifferent) {
+  for (const ListCase& c : allLists()) {
+    SCOPED_TRACE(c.name);
+    QHash<QByteArray, int> seen;
+    for (int i = 0; i < c.list->size(); ++i) {
+      const QByteArray bytes = pixels(c.list->at(i));
+      ASSERT_FALSE(seen.contains(bytes)) << "picture " << i << " repeats picture " << seen.value(bytes);
+      seen.insert(bytes, i);
+    }
+  }
+}
+
+TEST(PictureLists, EachRotationOfATerrainTileLooksDifferent) {
+  const PictureLists& l = PictureLists::instance();
+  for (int terrain : {0, 60, 255}) {
+    QSet<QByteArray> rotations;
+    for (int r = 0; r < 4; ++r) rotations.insert(pixels(l.ilTiles[r][terrain]));
+    EXPECT_EQ(rotations.size(), 4) << "terrain " << terrain;
+  }
+}
+
+TEST(PictureLists, InvisiblePictureAndBlankTreeShowNothing) {
+  const PictureLists& l = PictureLists::instance();
+  for (const QPixmap* picture : {&l.ilMapObjects[64], &l.ilTrees[0]}) {
+    const QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32);
+    bool anyVisible = false;
+    for (int y = 0; y < image.height() && !anyVisible; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) != 0) {
+          anyVisible = true;
+          break;
+        }
+      }
+    }
+    EXPECT_FALSE(anyVisible);
+  }
+}
+
+TEST(PictureLists, GrabHandCursorIsSixteenSquareWithCentredHotSpot) {
+  const QCursor& cursor = PictureLists::instance().crGrabHand;
+  EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+  EXPECT_EQ(cursor.pixmap().size(), QSize(16, 16));
+  EXPECT_EQ(cursor.hotSpot(), QPoint(8, 8));
+}
+
+}  // namespace
