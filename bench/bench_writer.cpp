@@ -123,6 +123,8 @@ void BM_WriteMissionAsText(benchmark::State& state) {
   state.counters["bytes"] = double(size);
   state.counters["ns_per_command"] = benchmark::Counter(
       double(commands), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  // Emptied as unloading does it, so that no object asks for a redraw.
+  MissionData->UnloadMission(true);
   DialogText = nullptr;
 }
 BENCHMARK(BM_WriteMissionAsText)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);

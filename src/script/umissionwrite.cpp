@@ -107,7 +107,7 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
     if (!host || !host->TreeView() || !data) {
       throw HovError(ErrorKind::AccessViolation, "no mission to save");
     }
-    const int teams = data->CountTeamNodes();
+    const int teams = out.CountTeamNodes();
     if (data->IsMultiplayerMission()) {
       missionwrite::WriteMultiplayer(out, teams);
     } else {

@@ -33,12 +33,16 @@ class TCaptionIndex {
   // case, among Parent's descendants (the whole tree for nullptr). A
   // Parent outside the tree is searched in the tree itself.
   QTreeWidgetItem* Find(const QString& Prefix, QTreeWidgetItem* Parent) const;
-  int Size() const { return int(nodes_.size()); }
+  // What TMissionData::CountTeamNodes counts: the captions at any depth
+  // that start with "Team" and a blank, compared exactly.
+  int TeamNodes() const { return teamNodes_; }
 
  private:
   void Add(QTreeWidgetItem* Node);
 
   QTreeWidget* tree_;
+  QString teamPrefix_;
+  int teamNodes_ = 0;
   std::vector<char16_t> firsts_;  // first character of each caption, folded
   std::vector<QTreeWidgetItem*> nodes_;
   std::vector<QString> captions_;
@@ -84,11 +88,16 @@ class TScriptOut {
   // The first node whose caption starts with Prefix, among Parent's
   // descendants (the whole tree for nullptr); nullptr when none.
   QTreeWidgetItem* Find(const QString& Prefix, QTreeWidgetItem* Parent = nullptr) const;
+  // The number of team nodes, counted as TMissionData::CountTeamNodes
+  // counts them but from the captions already read.
+  int CountTeamNodes() const;
   // The same for a node the layout cannot do without: a missing one ends
   // the save with an access-violation report.
   QTreeWidgetItem* Need(const QString& Prefix, QTreeWidgetItem* Parent = nullptr) const;
 
  private:
+  const TCaptionIndex& Index() const;
+
   QTreeWidget* tree_;
   // Made at the first search; the tree does not change while a script is
   // generated.

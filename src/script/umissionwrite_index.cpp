@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
 #include "script/umissionwrite.h"
 
 namespace missionwrite {
@@ -23,7 +24,8 @@ bool FoldedStartsWith(const QString& Caption, const QString& Prefix) {
 
 }  // namespace
 
-TCaptionIndex::TCaptionIndex(QTreeWidget* Tree) : tree_(Tree) {
+TCaptionIndex::TCaptionIndex(QTreeWidget* Tree)
+    : tree_(Tree), teamPrefix_(rsteam + QLatin1Char(' ')) {
   if (!Tree) return;
   QTreeWidgetItem* root = Tree->invisibleRootItem();
   for (int i = 0; i < root->childCount(); ++i) Add(root->child(i));
@@ -31,6 +33,7 @@ TCaptionIndex::TCaptionIndex(QTreeWidget* Tree) : tree_(Tree) {
 
 void TCaptionIndex::Add(QTreeWidgetItem* Node) {
   QString caption = Node->text(0);
+  if (caption.startsWith(teamPrefix_)) ++teamNodes_;
   const std::size_t at = nodes_.size();
   firsts_.push_back(caption.isEmpty() ? char16_t(0) : Fold(caption[0].unicode()));
   nodes_.push_back(Node);
@@ -64,9 +67,17 @@ QTreeWidgetItem* TCaptionIndex::Find(const QString& Prefix, QTreeWidgetItem* Par
 
 TScriptOut::~TScriptOut() = default;
 
-QTreeWidgetItem* TScriptOut::Find(const QString& Prefix, QTreeWidgetItem* Parent) const {
+const TCaptionIndex& TScriptOut::Index() const {
   if (!index_) index_ = std::make_unique<TCaptionIndex>(tree_);
-  return index_->Find(Prefix, Parent);
+  return *index_;
+}
+
+QTreeWidgetItem* TScriptOut::Find(const QString& Prefix, QTreeWidgetItem* Parent) const {
+  return Index().Find(Prefix, Parent);
+}
+
+int TScriptOut::CountTeamNodes() const {
+  return Index().TeamNodes();
 }
 
 }  // namespace missionwrite

@@ -50,12 +50,15 @@ TEST_F(CaptionIndex, AnswersAsFindNodeDoes) {
     }
   }
   EXPECT_GT(compared, 10000);
+  EXPECT_EQ(out.CountTeamNodes(), MissionData->CountTeamNodes());
+  EXPECT_EQ(out.CountTeamNodes(), 4);  // the lookalike counts as well
 }
 
 TEST_F(CaptionIndex, FindsNothingInAnEmptyTree) {
   missionwrite::TScriptOut out(tree());
   EXPECT_EQ(out.Find(QString(), nullptr), nullptr);
   EXPECT_EQ(out.Find("Generic", nullptr), nullptr);
+  EXPECT_EQ(out.CountTeamNodes(), 0);
 }
 
 }  // namespace
