@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "script/golden_missions.h"
 #include "script/writer_fixture.h"
 
 namespace {
@@ -10,8 +11,7 @@ using Lines = std::vector<std::string>;
 using MultiplayerScript = WriterFixture<>;
 
 TEST_F(MultiplayerScript, OneTeamMissionWithEveryDefault) {
-  trees::AddMultiplayerGeneric(tree(), "data\\mission\\sMaps\\mp.map");
-  trees::AddMultiplayerTeam(tree(), 0);
+  BuildOneTeamMultiplayerMission(tree());
 
   const Lines expected = {
       "!SET_MULTIPLAYER",
