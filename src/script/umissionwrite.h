@@ -88,12 +88,12 @@ class TScriptOut {
   // The first node whose caption starts with Prefix, among Parent's
   // descendants (the whole tree for nullptr); nullptr when none.
   QTreeWidgetItem* Find(const QString& Prefix, QTreeWidgetItem* Parent = nullptr) const;
-  // The number of team nodes, counted as TMissionData::CountTeamNodes
-  // counts them but from the captions already read.
-  int CountTeamNodes() const;
   // The same for a node the layout cannot do without: a missing one ends
   // the save with an access-violation report.
   QTreeWidgetItem* Need(const QString& Prefix, QTreeWidgetItem* Parent = nullptr) const;
+  // The number of team nodes, counted as TMissionData::CountTeamNodes
+  // counts them but from the captions already read.
+  int CountTeamNodes() const;
 
  private:
   const TCaptionIndex& Index() const;

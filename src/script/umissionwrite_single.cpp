@@ -45,7 +45,7 @@ const THoVDialogTextObject& Vocabulary() {
   return *DialogText;
 }
 
-// "CR LF, the prefix, // , the title, CR LF".
+// A blank line, then the title as a comment after the indentation.
 void CategoryLine(TScriptOut& Out, const QByteArray& Indent, const QString& Title) {
   Out.CrLf();
   Out << Indent << "// " << Title;
