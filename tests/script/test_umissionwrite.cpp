@@ -53,6 +53,8 @@ TEST_F(SaveMission, FilesHoldTheTextEncodedOrPlainWithNothingAroundIt) {
   const QByteArray text = codepage::toBytes(WriteText());
   ASSERT_TRUE(text.contains(QByteArray("!RELEASE_HOUSE 27 // Gasthaus \xe9\r\n")));
   ASSERT_TRUE(text.endsWith(QByteArray(kFooterLast)));
+  // The footer reads back as no command.
+  EXPECT_FALSE(text.mid(text.indexOf("// Saved by")).contains('!'));
 
   QTemporaryDir dir;
   for (bool encoded : {true, false}) {
