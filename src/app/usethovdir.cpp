@@ -1,5 +1,6 @@
 #include "app/usethovdir.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -97,8 +98,12 @@ TfrmGetHoVDir::TfrmGetHoVDir(QWidget* parent)
       {&rbBosnian, "rbBosnian", "bs", QStringLiteral("Bosanski"), 1, 1},
       {&rbRussian, "rbRussian", "ru", QString::fromUtf8("Русский (Russian)"), 1, 2},
   };
+  // One choice among the six, although each stands beside its own flag.
+  auto* group = new QButtonGroup(gbLanguage);
+  group->setExclusive(true);
   for (const Choice& c : choices) {
     *c.button = new QRadioButton(c.caption, gbLanguage);
+    group->addButton(*c.button);
     (*c.button)->setObjectName(QString::fromLatin1(c.name));
     languages->addWidget(languageChoice(gbLanguage, *c.button, c.code), c.row, c.column);
     connect(*c.button, &QRadioButton::toggled, this, [this](bool on) {
