@@ -12,14 +12,20 @@ namespace windowpictures {
 
 namespace {
 
-void drawHills(QPainter& p, const QColor& colour, int baseY, int amplitude, int phase) {
+// A ridge of rolling hills: a smooth line through a few uneven crests.
+void drawHills(QPainter& p, const QColor& colour, int baseY, const std::initializer_list<int>& crests) {
   QPainterPath hills;
   hills.moveTo(0, 360);
-  hills.lineTo(0, baseY);
-  for (int x = 0; x <= 450; x += 30) {
-    const int wave = ((x / 30 + phase) % 4);
-    const int y = baseY - (wave == 1 || wave == 2 ? amplitude : amplitude / 3);
-    hills.quadTo(x + 15, y - amplitude / 2, x + 30, baseY - (wave == 2 ? amplitude / 2 : 0));
+  const int step = 450 / int(crests.size() - 1);
+  int x = 0;
+  QPointF previous(0, baseY - *crests.begin());
+  hills.lineTo(previous);
+  for (auto it = crests.begin() + 1; it != crests.end(); ++it) {
+    x += step;
+    const QPointF next(x, baseY - *it);
+    const qreal mid = (previous.x() + next.x()) / 2;
+    hills.cubicTo(QPointF(mid, previous.y()), QPointF(mid, next.y()), next);
+    previous = next;
   }
   hills.lineTo(450, 360);
   hills.closeSubpath();
@@ -53,17 +59,17 @@ QPixmap splashPicture() {
   p.setPen(Qt::NoPen);
   p.drawEllipse(QPointF(340, 150), 26, 26);
 
-  drawHills(p, QColor(92, 96, 140), 215, 40, 0);
-  drawHills(p, QColor(64, 104, 84), 250, 34, 2);
-  drawKeep(p, 60, 246);
-  // The river winding down the hollow.
+  drawHills(p, QColor(92, 96, 140), 225, {20, 55, 30, 70, 40, 60, 25});
+  drawHills(p, QColor(64, 104, 84), 262, {30, 18, 40, 10, 22, 35, 15});
+  drawKeep(p, 48, 236);
+  drawHills(p, QColor(46, 82, 58), 300, {12, 25, 8, 0, 18, 10, 22});
+  // The river winding down the hollow towards the viewer.
   QPainterPath river;
-  river.moveTo(250, 250);
-  river.cubicTo(230, 270, 290, 290, 240, 330);
-  river.lineTo(290, 330);
-  river.cubicTo(330, 290, 260, 272, 262, 250);
+  river.moveTo(262, 300);
+  river.cubicTo(240, 312, 300, 318, 250, 330);
+  river.lineTo(300, 330);
+  river.cubicTo(340, 318, 280, 310, 276, 300);
   river.closeSubpath();
-  drawHills(p, QColor(46, 82, 58), 292, 22, 1);
   p.fillPath(river, QColor(120, 170, 210));
 
   QFont title(QStringLiteral("Serif"));
