@@ -1,17 +1,24 @@
 #include "app/umain_host.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "platform/picturecontrol.h"
 
 #include "app/umain.h"
+#include "mission/umissionobjects.h"
 
 THoVEdMissionHost::THoVEdMissionHost(TfrmHoVEd& Window) : window_(Window) {}
 
 QTreeWidget* THoVEdMissionHost::TreeView() { return window_.TreeView; }
 QGraphicsScene* THoVEdMissionHost::MapScene() { return window_.sbMapScene; }
 
-// Node deletion arrives with the tree editing work.
-void THoVEdMissionHost::ProccesDeleteAll() {}
+void THoVEdMissionHost::ProccesDeleteAll() { ::ProccesDeleteAll(window_.TreeView->currentItem()); }
 // Node deletion arrives with the tree editing work.
 void THoVEdMissionHost::TVDeleteNode() {}
 void THoVEdMissionHost::SetFileHasSaved(bool Value) { window_.SetFileHasSaved(Value); }
@@ -90,4 +97,63 @@ QString THoVEdMissionHost::LabelText(THostLabel Which) const {
 
 void THoVEdMissionHost::SetLabelText(THostLabel Which, const QString& Text) {
   if (QLabel* label = Label(Which)) label->setText(Text);
+}
+
+QWidget* THoVEdMissionHost::MapPageControl(TMapPageControl Control) const {
+  switch (Control) {
+    case TMapPageControl::pnlScrollBoxHolder: return window_.pnlScrollBoxHolder;
+    case TMapPageControl::lblMultiplayerSection: return window_.lblMultiplayerSection;
+    case TMapPageControl::cbMultiplayerSection: return window_.cbMultiplayerSection;
+    case TMapPageControl::lblAIStartPosition: return window_.lblAIStartPosition;
+    case TMapPageControl::imgAPAIStartPosition: return window_.imgAPAIStartPosition;
+    case TMapPageControl::imgAPAIDefenceMelee: return window_.imgAPAIDefenceMelee;
+    case TMapPageControl::imgAPAIDefenceAntiHorse: return window_.imgAPAIDefenceAntiHorse;
+    case TMapPageControl::imgAPAIDefenceMounted: return window_.imgAPAIDefenceMounted;
+    case TMapPageControl::imgAPAIDefenceRanged: return window_.imgAPAIDefenceRanged;
+    case TMapPageControl::lblAIDefence: return window_.lblAIDefence;
+    case TMapPageControl::lblMPSection: return window_.lblMPSection;
+  }
+  return nullptr;
+}
+
+bool THoVEdMissionHost::MapPageControlVisible(TMapPageControl Control) const {
+  // The control's own flag, not whether its page happens to be showing.
+  const QWidget* w = MapPageControl(Control);
+  return w != nullptr && !w->isHidden();
+}
+
+void THoVEdMissionHost::SetMapPageControlVisible(TMapPageControl Control, bool Visible) {
+  if (QWidget* w = MapPageControl(Control)) w->setVisible(Visible);
+}
+
+void THoVEdMissionHost::SetMapPageControlEnabled(TMapPageControl Control, bool Enabled) {
+  if (QWidget* w = MapPageControl(Control)) w->setEnabled(Enabled);
+}
+
+void THoVEdMissionHost::SetCheckBoxEnabled(THostCheckBox Box, bool Enabled) {
+  if (QCheckBox* box = CheckBox(Box)) box->setEnabled(Enabled);
+}
+
+QString THoVEdMissionHost::TeamSelectorText() const { return window_.cbTeam->currentText(); }
+void THoVEdMissionHost::ClearTeamSelector() { window_.cbTeam->clear(); }
+void THoVEdMissionHost::AddTeamSelectorItem(const QString& Text) { window_.cbTeam->addItem(Text); }
+
+void THoVEdMissionHost::SetTeamSelectorText(const QString& Text) {
+  const int index = window_.cbTeam->findText(Text);
+  if (index >= 0) window_.cbTeam->setCurrentIndex(index);
+}
+
+void THoVEdMissionHost::SetMapFileText(const QString& Text) { window_.edtMapFile->setText(Text); }
+
+const QPixmap* THoVEdMissionHost::TreeImages(int Index) const {
+  if (Index < 0 || Index >= int(window_.TreeImages.size())) return nullptr;
+  const QPixmap& picture = window_.TreeImages[size_t(Index)];
+  return picture.isNull() ? nullptr : &picture;
+}
+
+QSize THoVEdMissionHost::MapViewSize() const { return window_.sbMap->viewport()->size(); }
+
+void THoVEdMissionHost::SetMapScrollPosition(int X, int Y) {
+  window_.sbMap->horizontalScrollBar()->setValue(X);
+  window_.sbMap->verticalScrollBar()->setValue(Y);
 }

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLabel;
+class QWidget;
 class TfrmHoVEd;
 
 class THoVEdMissionHost : public TMissionHost {
@@ -28,6 +29,19 @@ class THoVEdMissionHost : public TMissionHost {
   void SetDisplayJoke(bool Value) override;
   void ReloadTreeview(bool Quiet) override;
 
+  bool MapPageControlVisible(TMapPageControl Control) const override;
+  void SetMapPageControlVisible(TMapPageControl Control, bool Visible) override;
+  void SetMapPageControlEnabled(TMapPageControl Control, bool Enabled) override;
+  void SetCheckBoxEnabled(THostCheckBox Box, bool Enabled) override;
+  QString TeamSelectorText() const override;
+  void ClearTeamSelector() override;
+  void AddTeamSelectorItem(const QString& Text) override;
+  void SetTeamSelectorText(const QString& Text) override;
+  void SetMapFileText(const QString& Text) override;
+  const QPixmap* TreeImages(int Index) const override;
+  QSize MapViewSize() const override;
+  void SetMapScrollPosition(int X, int Y) override;
+
   QString HoVDir() const override;
   bool FormReady() const override;
   const QPixmap* MapObjectImages(int Index) const override;
@@ -39,6 +53,7 @@ class THoVEdMissionHost : public TMissionHost {
  private:
   QCheckBox* CheckBox(THostCheckBox Box) const;
   QLabel* Label(THostLabel Label) const;
+  QWidget* MapPageControl(TMapPageControl Control) const;
 
   TfrmHoVEd& window_;
 };
