@@ -4,6 +4,7 @@
 // installs itself in MissionHost; tests install a small fake with a real
 // tree control.
 
+#include <QSize>
 #include <QString>
 
 class QGraphicsScene;
@@ -18,8 +19,22 @@ enum class THostCheckBox {
   cbPlayerNumbers, cbMapObjects, cbAutoCenter,
 };
 
+// Map refresh and selection: the controls of the map page that the refresh
+// hides, shows and enables. How the placement tabs move up when the
+// multiplayer section row hides is the page layout's business.
+enum class TMapPageControl {
+  pnlScrollBoxHolder,
+  lblMultiplayerSection, cbMultiplayerSection,
+  lblAIStartPosition, imgAPAIStartPosition,
+  imgAPAIDefenceMelee, imgAPAIDefenceAntiHorse, imgAPAIDefenceMounted, imgAPAIDefenceRanged,
+  lblAIDefence, lblMPSection,
+};
+
 // The labels the mission layer writes.
 enum class THostLabel { lblSelected, lblNumObjectsOnSqaure, lblStatus, lblLoading };
+
+// The controls the script writer hides and shows around a save.
+enum class THostControl { pnlScrollBoxHolder, pnlLeftTab, lblLoading, lblStatus };
 
 class TMissionHost {
  public:
@@ -43,6 +58,26 @@ class TMissionHost {
   virtual void SetDisplayJoke(bool Value) = 0;
   virtual void ReloadTreeview(bool Quiet) = 0;
 
+  // Map refresh and selection
+  virtual bool MapPageControlVisible(TMapPageControl Control) const = 0;
+  virtual void SetMapPageControlVisible(TMapPageControl Control, bool Visible) = 0;
+  virtual void SetMapPageControlEnabled(TMapPageControl Control, bool Enabled) = 0;
+  virtual void SetCheckBoxEnabled(THostCheckBox Box, bool Enabled) = 0;
+  // The team drop-down of the placement page (cbTeam).
+  virtual QString TeamSelectorText() const = 0;
+  virtual void ClearTeamSelector() = 0;  // no items, empty text
+  virtual void AddTeamSelectorItem(const QString& Text) = 0;
+  virtual void SetTeamSelectorText(const QString& Text) = 0;
+  // The map file box (edtMapFile).
+  virtual void SetMapFileText(const QString& Text) = 0;
+  // A master picture of the map's own objects (trees and the like), or
+  // nullptr outside the list.
+  virtual const QPixmap* TreeImages(int Index) const = 0;
+  // The map view (sbMap): its visible size in pixels and its scroll
+  // position in content pixels, which the view keeps within its range.
+  virtual QSize MapViewSize() const = 0;
+  virtual void SetMapScrollPosition(int X, int Y) = 0;
+
   // Window state read outside the window.
   virtual QString HoVDir() const = 0;
   virtual bool FormReady() const = 0;
@@ -52,6 +87,11 @@ class TMissionHost {
   virtual void SetChecked(THostCheckBox Box, bool Value) = 0;
   virtual QString LabelText(THostLabel Label) const = 0;
   virtual void SetLabelText(THostLabel Label, const QString& Text) = 0;
+
+  // Saving scripts: the page on show and the busy view around a save.
+  // True while the Script page (tsScript) is the current page of pcMain.
+  virtual bool ScriptPageShowing() const = 0;
+  virtual void SetControlVisible(THostControl Control, bool Visible) = 0;
 };
 
 // The window in charge, or nullptr before it exists and after it is gone.

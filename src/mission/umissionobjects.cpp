@@ -3,7 +3,7 @@
 #include <QGraphicsScene>
 
 #include "mission/missionhost.h"
-#include "mission/umissionobjects_vocab.h"
+#include "mission/udialogtext.h"
 #include "mission/ustrings.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
@@ -67,6 +67,7 @@ TGenericMissionObject::~TGenericMissionObject() {
   delete TeamMarker.data();
   // Node may already be gone here, so it is not touched.
   if (MissionData) {
+    MissionData->ForgetObject(this);
     MissionData->NeedsRefresh = true;
     MissionData->RefreshMission();
     if (MissionData->SelectedObject == this) MissionData->SelectObject(nullptr);
@@ -82,11 +83,11 @@ QString TGenericMissionObject::GetDisplayName() const {
     case hvoClearUp: return rsclearuptitle;
     case hvoCenterScreen: return rscenterscreentitle;
     case hvoAIStartPosition: return rsaistartposition;
-    case hvoBuilding: return BuildingName(BuildingType);
-    case hvoAnimals: return AnimalName(AnimalType);
-    case hvoUnit: return UnitName(UnitType);
-    case hvoAIDefence: return rsdefencetitle + QStringLiteral(": ") + AITroopTypeName(AITroopType);
-    case hvoTroups: return TroopName(TroopType);
+    case hvoBuilding: return ListName(&THoVDialogTextObject::BuildingNames, BuildingType);
+    case hvoAnimals: return ListName(&THoVDialogTextObject::AnimalNames, AnimalType);
+    case hvoUnit: return ListName(&THoVDialogTextObject::UnitNames, UnitType);
+    case hvoAIDefence: return rsdefencetitle + QStringLiteral(": ") + ListName(&THoVDialogTextObject::AITroopTypeNames, AITroopType);
+    case hvoTroups: return ListName(&THoVDialogTextObject::TroopNames, TroopType);
     default: return rsunknown;
   }
 }
@@ -101,12 +102,16 @@ int TGenericMissionObject::GetTeamIndex() const {
 
 QString TMissionData::GoalStatusText(const TGenericMissionObject* Goal) {
   if (Goal->GoalType == hvgBuildTutorial) return rscomplete;
-  return GoalStatusName(Goal->GoalStatus);
+  return ListName(&THoVDialogTextObject::GoalStatusNames, Goal->GoalStatus);
 }
 
 TMissionData::TMissionData() {
+  InitObjectOffsets();
   SelectionImage = NewMapPicture();
+  BringToFront(SelectionImage);
   PlacingImage = NewMapPicture();
+  // The map's placing of its own objects ends with this mission's redraw.
+  if (MapData) ConnectMapRefresh(*MapData);
 }
 
 TMissionData::~TMissionData() {

@@ -3,6 +3,7 @@
 // a mission), the mission tree whose nodes own those objects, and
 // TMissionData, the per-load state that goes with the tree.
 
+#include <QByteArray>
 #include <QIcon>
 #include <QPointer>
 #include <QString>
@@ -10,9 +11,17 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "mission/CustomMapImage.h"
 #include "mission/hovtypes.h"
+// Drawing on the map
+#include <QHash>
+#include <QPoint>
+#include <QVector>
+#include <vector>
+
+#include "mission/umap.h"
 
 class QTreeWidget;
 class TMissionTreeNode;
@@ -91,6 +100,22 @@ class TGenericMissionObject {
   // The fifteen kinds that are drawn on the map.
   static bool IsDrawnOnMap(THoVObjectType Kind);
 
+  // Drawing on the map
+  // Puts the object on the map: its pictures, its grid cells, its team
+  // marker and minimap dot, then its node's caption and tree picture. The
+  // dots go to the map's minimap canvas; whoever draws calls ShowMiniMap.
+  // A position off the grid or a kind, type or direction outside its table
+  // draws nothing and never indexes a table.
+  void ShowOnMap();
+  // Applies the team and kind filters; a filtered object's pictures show the
+  // one transparent pixel. Never true for an object without a picture.
+  bool FilteredOut();
+  // Enters a building in the grid cells of its ground plan.
+  void AddBuildingToTiles();
+  // Rebuilds the node's caption and tree picture from the object; for the
+  // kinds drawn on the map only.
+  void UpdateMapCaption();
+
  private:
   friend class TMissionTreeNode;
   // The node that owns the object, kept by that node so that freeing the
@@ -151,6 +176,142 @@ TMapImage* NewMapPicture();
 // builder apply to.
 extern int CurrentTeam;
 
+// Drawing on the map
+
+// One drawing entry: where an object's picture and its selection marker
+// stand relative to its tile's top-left corner, which pictures they show
+// (indexes of the map object master pictures) and, for a building, which
+// tiles it covers.
+struct TOffsetData8 {
+  int OffsetX = 0;
+  int OffsetY = 0;
+  int SelOffsetX = 0;
+  int SelOffsetY = 0;
+  int Picture = 0;
+  int SelPicture = 0;
+  int EntranceShift = 0;  // the entrance lies this many columns left of the position
+  int FootUp = 0;
+  int FootLeft = 0;
+  bool FootRight = false;
+  bool CutRightTop = false;
+  bool CutLeftTop = false;
+  // GroundPlan[i][j]: the building covers tile (X - i + s, Y - j), s being 1
+  // with FootRight.
+  std::array<std::array<bool, 4>, 4> GroundPlan{};
+};
+
+// The drawing table: every picture the mission's objects show on the map and
+// where. Constant once made.
+struct TObjectOffsets {
+  static constexpr int Directions = 8;
+  static constexpr int Teams = 8;
+
+  std::array<TOffsetData8, THoVBuildingTypesCount> Buildings{};
+  std::array<TOffsetData8, THoVUnitsTypesCount> Units{};
+  std::array<std::array<TOffsetData8, Directions>, THoVTroupTypesCount> Troops{};
+  std::array<TTreeOffsetData, THoVTroupTypesCount> TroopIcons{};
+  // Road pictures by joined neighbours: all four, left-right, straight,
+  // T left, T up, T right, T down, corner bottom-left, corner bottom-right,
+  // corner up-left, corner up-right.
+  std::array<int, 11> RoadPictures{};
+  int RoadPreviewPicture = 0;
+  int FieldPicture = 0;
+  int WineFieldPicture = 0;
+  int CursorPicture = 0;
+  int FieldPreviewPicture = 0;
+  int WineFieldPreviewPicture = 0;
+  int DamagePicture = 0;
+  int DamageOffsetX = 0;
+  int DamageOffsetY = 0;
+  int InvisiblePicture = 0;
+  int DeletePicture = 0;
+  int NeutralMiniMapPicture = 0;
+  int ClearUpUnknownPicture = 0;
+  int ClearUpSelPicture = 0;
+  int CentrePicture = 0;
+  int CentreOffsetX = 0;
+  int CentreOffsetY = 0;
+  int CentreSelPicture = 0;
+  int AIStartPicture = 0;
+  int AIStartSelPicture = 0;
+  int AIStartOffsetX = 0;
+  int AIStartOffsetY = 0;
+  std::array<std::array<TOffsetData8, Directions>, THoVAITroupTypesCount> AIDefence{};
+  // Map revealer pictures for the radii 5, 10 and 15.
+  std::array<int, 3> ClearUpPictures{};
+  // By team number 1..8, stored from index 0; read through the lookups below.
+  std::array<int, Teams> TeamMarkerPictures{};
+  std::array<int, Teams> TeamHousePictures{};
+  std::array<int, Teams> TeamMiniMapPictures{};
+  std::array<TTreeOffsetData, 256> MapObjects{};
+  std::array<TOffsetData8, THoVAnimalTypesCount> Animals{};
+
+  // Checked lookups: nullptr or -1 for a value outside its table.
+  const TOffsetData8* Building(int Type) const;
+  const TOffsetData8* Unit(int Type) const;
+  const TOffsetData8* Animal(int Type) const;
+  const TOffsetData8* Troop(int Type, int Direction) const;
+  const TOffsetData8* AIDefenceEntry(int Type, int Direction) const;
+  const TTreeOffsetData* TroopIcon(int Type) const;
+  int TeamMarkerPicture(int TeamNumber) const;
+  int TeamHousePicture(int TeamNumber) const;
+  int TeamMiniMapPicture(int TeamNumber) const;
+};
+
+// The drawing table's constant values.
+const TObjectOffsets& DefaultObjectOffsets();
+
+// The map revealer picture of a radius: its own for 5, 10 and 15, the
+// unknown-radius sign for any other.
+int ClearUpPicture(int Radius);
+
+// One tile of the grid that says what stands where.
+struct TRoadLocation {
+  static constexpr int MaxObjects = 256;
+
+  bool Occupied = false;      // something the mission draws stands here
+  bool RoadLink = false;      // a road or an entrance: neighbouring roads join to it
+  bool BuildingTile = false;  // an entrance: a road here is not re-pictured
+  QPointer<TMapImage> TilePicture;  // not owned
+  QPointer<TMapImage> RoadPicture;  // not owned; the picture the road join sets
+  // The objects on the tile in the order they were entered, at most
+  // MaxObjects; not owned.
+  std::vector<TGenericMissionObject*> Objects;
+
+  int ObjectCount() const { return int(Objects.size()); }
+  void Clear();
+};
+
+// The tile grid, positions First..Last in both directions: the map's whole
+// size, plus row and column -1 that buildings at the top and left edges
+// reach into.
+class TTileGrid {
+ public:
+  static constexpr int First = -1;
+  static constexpr int Last = TMapData::MaxMapSize;
+  static constexpr int Size = Last - First + 1;
+
+  TTileGrid();
+  static bool Contains(int X, int Y);
+  // nullptr off the grid.
+  TRoadLocation* At(int X, int Y);
+  const TRoadLocation* At(int X, int Y) const;
+  void Clear();
+
+ private:
+  std::vector<TRoadLocation> cells_;
+};
+
+// Puts a map picture (or any scene item) in front of every other one.
+void BringToFront(QGraphicsItem* Item);
+// The Z value of a picture sent behind every mission picture, still in front
+// of the terrain.
+constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;
+
+// Makes the map end every placing of its map-object pictures with a redraw
+// of whichever mission is current then.
+void ConnectMapRefresh(TMapData& Map);
+
 class TMissionData {
  public:
   TMissionData();
@@ -204,6 +365,42 @@ class TMissionData {
   void RefreshMission();
   void SelectObject(TGenericMissionObject* Obj);
 
+  // Drawing on the map and the refresh
+  TObjectOffsets ObjectOffsets;
+  TTileGrid TileGrid;
+  // Fills ObjectOffsets with the drawing table.
+  void InitObjectOffsets();
+  // Rewrites the two selection labels above the map.
+  void UpdateSelectionLabels();
+  // The objects in slots 1 and up of cell (X, Y) whose picture exists and is
+  // visible; 0 off the grid.
+  int CountVisibleOnTile(int X, int Y) const;
+  // Enters Obj in cell (X, Y): occupied, its picture standing there, the
+  // next free slot. False, with nothing changed, off the grid or on a full
+  // tile.
+  bool EnterInCell(int X, int Y, TGenericMissionObject* Obj);
+  // Puts Obj in the next free slot of cell (X, Y) only; false off the grid
+  // or on a full tile.
+  bool AddToCellSlots(int X, int Y, TGenericMissionObject* Obj);
+  // Takes an object that is being freed out of every cell it was entered in,
+  // so the grid never holds a freed object between refreshes.
+  void ForgetObject(const TGenericMissionObject* Obj);
+
+ private:
+  void EmptyGrid();
+  void JoinRoads();
+  void RestackPictures();
+  void UpdateTeamSelector();
+  void LayoutPlacementPage();
+  void LoadMissionMap();
+  // The cells each object was entered in, for ForgetObject.
+  QHash<const TGenericMissionObject*, QVector<QPoint>> enteredCells_;
+  // Set while the grid is rebuilt and walked; a refresh asked for then
+  // waits for the next one.
+  bool drawing_ = false;
+
+ public:
+
   // The status word of a goal or lost goal.
   static QString GoalStatusText(const TGenericMissionObject* Goal);
 
@@ -231,6 +428,36 @@ class TMissionData {
   static bool ReportCaughtError(std::exception_ptr Error, const QString& FunctionName,
                                 const QString& Section, const QString& LastCommand,
                                 const QString& Extra);
+
+  // Reading scripts: a file (encoded or plain) or the editor's text, as
+  // bytes, into the mission tree.
+  static bool IsValidMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
+  void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
+  void ProcessCommand(THoVObjectType Code, const QByteArray& Text, const QByteArray& Command,
+                      int Position);
+  // Which starting-supplies level of a multiplayer team the commands fill.
+  int StartingSuppliesLevel = 0;
+  // The reader's remembered node searches, dropped whenever the tree changes.
+  std::shared_ptr<class TReaderNodeCache> ReaderNodes;
+
+  // Writing scripts: the tree written back as a mission script.
+  // AsText true: returns the script text and touches no file. AsText false:
+  // writes the script to FileName, encoded when Encoded, and returns the
+  // empty string; an existing file is replaced only by a complete write.
+  // Written, when given, is set true when the text was made or the file
+  // written, false after a reported failure. A file save while the Script
+  // page shows first re-parses the editor text, which frees this object;
+  // the writer therefore never touches it.
+  QString SaveMission(const QString& FileName, bool Encoded, bool AsText,
+                      bool* Written = nullptr);
+  // Whether the AI of a 0-based team builds by itself: its "AI Auto Build"
+  // setting has AutoBuild set and the no-build mark clear. False when the
+  // team or the setting is missing.
+  static bool IsAIAutoBuild(int TeamIndex);
 };
 
 extern TMissionData* MissionData;
+
+// Deleting subtrees
+// Deletes every descendant of Node with its object; Node itself stays.
+void ProccesDeleteAll(QTreeWidgetItem* Node);

@@ -1,11 +1,397 @@
-// The redraw protocol and the selection. Drawing the objects on the map
-// builds on these; until the map view exists they keep only the state.
+// The map redrawn from the mission tree as a whole: the grid rebuilt, every
+// object put back, roads joined, pictures stacked, the selection re-applied
+// and the team controls of the placement page brought up to date. Also the
+// selection of an object and the two selection labels.
+//
+// The redraw protocol: whoever changes the mission sets NeedsRefresh and
+// calls RefreshMission; while Busy is set the refresh does nothing and the
+// request waits for the first refresh after it.
 
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
+#include "platform/gamepath.h"
 
-void TMissionData::RefreshMission() {
-  if (Busy || !NeedsRefresh) return;
-  NeedsRefresh = false;
+namespace {
+
+constexpr int TileSize = TMapData::TileSize;
+
+const QPixmap* MasterPicture(int index) {
+  return MissionHost ? MissionHost->MapObjectImages(index) : nullptr;
 }
 
-void TMissionData::SelectObject(TGenericMissionObject* Obj) { SelectedObject = Obj; }
+bool Checked(THostCheckBox box) { return MissionHost && MissionHost->IsChecked(box); }
+
+QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
+
+// Hides the map panel for the length of a refresh and gives it back its
+// visibility on every way out, a failure included.
+class MapPanelHidden {
+ public:
+  MapPanelHidden() : host_(MissionHost) {
+    if (!host_) return;
+    wasVisible_ = host_->MapPageControlVisible(TMapPageControl::pnlScrollBoxHolder);
+    host_->SetMapPageControlVisible(TMapPageControl::pnlScrollBoxHolder, false);
+  }
+  ~MapPanelHidden() {
+    if (host_ && MissionHost == host_) {
+      host_->SetMapPageControlVisible(TMapPageControl::pnlScrollBoxHolder, wasVisible_);
+    }
+  }
+  MapPanelHidden(const MapPanelHidden&) = delete;
+  MapPanelHidden& operator=(const MapPanelHidden&) = delete;
+
+ private:
+  TMissionHost* host_;
+  bool wasVisible_ = false;
+};
+
+// Sets a flag for the length of a scope, also when it is left by a failure.
+class FlagSet {
+ public:
+  explicit FlagSet(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagSet() { flag_ = false; }
+  FlagSet(const FlagSet&) = delete;
+  FlagSet& operator=(const FlagSet&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+// The entry of the road pictures for a road whose left, right, upper and
+// lower neighbours are or are not road links.
+int RoadJoin(bool l, bool r, bool u, bool d) {
+  enum { All, LeftRight, Straight, TLeft, TUp, TRight, TDown, CornerBL, CornerBR, CornerUL, CornerUR };
+  if (!l && !r) return Straight;
+  if (!u && !d) return LeftRight;
+  if (l && r) return u && d ? All : (u ? TUp : TDown);
+  if (r) return u && d ? TRight : (u ? CornerUR : CornerBR);
+  return u && d ? TLeft : (u ? CornerUL : CornerBL);
+}
+
+bool IsGroundKind(THoVObjectType kind) {
+  return kind == hvoPloughfield || kind == hvoRoad || kind == hvoWineField;
+}
+
+bool IsStandingKind(THoVObjectType kind) {
+  switch (kind) {
+    case hvoAnimals: case hvoUnit: case hvoTroups: case hvoAIAttack: case hvoClearUp:
+    case hvoCenterScreen: case hvoAIStartPosition: case hvoAIDefence:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void BringToFront(QGraphicsItem* Item) {
+  // Every later call stands in front of every earlier one.
+  static qreal front = 0;
+  if (Item) Item->setZValue(++front);
+}
+
+void ConnectMapRefresh(TMapData& Map) {
+  Map.OnMapObjectsPlaced = [] {
+    if (MissionData) MissionData->RefreshMission();
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The refresh
+
+void TMissionData::RefreshMission() {
+  MapPanelHidden hidden;
+  if (Busy || drawing_) return;
+  QTreeWidget* tree = Tree();
+
+  // A selected object that the filters hid gives the selection back to the
+  // "Generic" node.
+  if (tree && SelectedObject && SelectedObject->Image && !SelectedObject->Image->isVisible()) {
+    if (QTreeWidgetItem* generic = FindNode(tree, rsgeneric)) tree->setCurrentItem(generic);
+  }
+
+  LoadMissionMap();
+
+  if (!NeedsRefresh) return;
+  NeedsRefresh = false;
+
+  {
+    FlagSet drawing(drawing_);
+    EmptyGrid();
+    // The terrain-only minimap; the objects' dots are drawn again below.
+    if (MapData) MapData->MiniMapCanvas = MapData->MiniMapBitmap;
+
+    if (tree && tree->topLevelItemCount() > 0) {
+      QTreeWidgetItemIterator it(tree);
+      ++it;  // the "Generic" node holds nothing drawn
+      for (; *it; ++it) {
+        TGenericMissionObject* obj = NodeData(*it);
+        if (!obj) continue;
+        // The node being visited is the one the object would be searched in.
+        if (!obj->Node) obj->Node = *it;
+        obj->ShowOnMap();
+      }
+      if (MapData) MapData->ShowMiniMap();
+      JoinRoads();
+      RestackPictures();
+      SelectObject(NodeData(tree->currentItem()));
+    } else {
+      // Nothing is left to draw: nothing may be left selected or entered
+      // either, since the objects the grid held may be gone.
+      if (MapData) MapData->ShowMiniMap();
+      SelectObject(nullptr);
+    }
+  }
+
+  UpdateTeamSelector();
+  LayoutPlacementPage();
+  BringToFront(SelectionImage);
+  BringToFront(PlacingImage);
+  if (MapData) BringToFront(MapData->CursorImage);
+  UpdateSelectionLabels();
+}
+
+void TMissionData::LoadMissionMap() {
+  TMissionHost* host = MissionHost;
+  if (!host || !MapData || !MapData->FileName.isEmpty()) return;
+  const TGenericMissionObject* setting = NodeData(FindNode(host->TreeView(), rsmapfile));
+  if (!setting) return;
+  QString file = setting->MapFile;
+  file.remove(QLatin1Char('"'));
+  if (file.isEmpty()) return;
+  // A map named but missing under the game folder is passed over in silence.
+  const QString folder = host->HoVDir();
+  if (!QFileInfo(gamepath::toFilePath(folder, file)).isFile()) return;
+  host->SetMapFileText(folder + QLatin1Char('\\') + file);
+  host->btnLoadMapClick();
+}
+
+void TMissionData::JoinRoads() {
+  auto link = [this](int x, int y) {
+    const TRoadLocation* cell = TileGrid.At(x, y);
+    return cell && cell->RoadLink;
+  };
+  for (int y = 0; y <= TTileGrid::Last; ++y) {
+    for (int x = 0; x <= TTileGrid::Last; ++x) {
+      TRoadLocation* cell = TileGrid.At(x, y);
+      if (!cell->Occupied || !cell->TilePicture || cell->BuildingTile || !cell->RoadLink) continue;
+      const int join = RoadJoin(link(x - 1, y), link(x + 1, y), link(x, y - 1), link(x, y + 1));
+      if (cell->RoadPicture) {
+        cell->RoadPicture->SetSourceImage(MasterPicture(ObjectOffsets.RoadPictures[join]));
+      }
+      BringToFront(cell->TilePicture);
+    }
+  }
+}
+
+void TMissionData::RestackPictures() {
+  const bool showMapObjects = Checked(THostCheckBox::cbMapObjects);
+  const QPixmap* invisible = MasterPicture(ObjectOffsets.InvisiblePicture);
+
+  // Ground first: fields and roads, the map's own objects, then buildings,
+  // row by row so that lower rows cover upper ones.
+  for (int y = 0; y <= TTileGrid::Last; ++y) {
+    for (int x = 0; x <= TTileGrid::Last; ++x) {
+      const TRoadLocation* cell = TileGrid.At(x, y);
+      if (cell->Occupied) {
+        for (TGenericMissionObject* obj : cell->Objects) {
+          if (!IsGroundKind(obj->ObjectType)) continue;
+          BringToFront(obj->Image);
+          BringToFront(obj->TeamMarker);
+        }
+      }
+      // Map tiles count from 1, grid positions from 0.
+      const int tx = x + 1;
+      const int ty = y + 1;
+      if (MapData && tx <= TMapData::MaxMapSize && ty <= TMapData::MaxMapSize) {
+        if (QGraphicsPixmapItem* picture = MapData->ObjectImages[tx][ty]) {
+          BringToFront(picture);
+          const QPixmap* source = invisible;
+          if (showMapObjects) {
+            const int m = MapData->Tiles[tx][ty].MapObject;
+            source = nullptr;
+            if (m >= 0 && m < int(ObjectOffsets.MapObjects.size()) && MissionHost) {
+              source = MissionHost->TreeImages(ObjectOffsets.MapObjects[m].Picture);
+            }
+          }
+          picture->setPixmap(source ? *source : QPixmap());
+        }
+      }
+      if (cell->Occupied) {
+        for (TGenericMissionObject* obj : cell->Objects) {
+          if (obj->ObjectType != hvoBuilding) continue;
+          BringToFront(obj->Image);
+          BringToFront(obj->DamageImage);
+          BringToFront(obj->TeamMarker);
+        }
+      }
+    }
+  }
+
+  // Then everything standing on the ground, and all team markers again.
+  for (int y = 0; y <= TTileGrid::Last; ++y) {
+    for (int x = 0; x <= TTileGrid::Last; ++x) {
+      const TRoadLocation* cell = TileGrid.At(x, y);
+      if (!cell->Occupied) continue;
+      for (TGenericMissionObject* obj : cell->Objects) {
+        if (IsStandingKind(obj->ObjectType)) BringToFront(obj->Image);
+        BringToFront(obj->TeamMarker);
+      }
+    }
+  }
+}
+
+void TMissionData::UpdateTeamSelector() {
+  TMissionHost* host = MissionHost;
+  if (!host) return;
+  const QString remembered = host->TeamSelectorText();
+  host->ClearTeamSelector();
+  for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
+    const QString team = rsteam + QLatin1Char(' ') + QString::number(n);
+    const THostCheckBox box = THostCheckBox(int(THostCheckBox::cbTeam1) + n - 1);
+    if (FindNode(host->TreeView(), team)) {
+      host->SetCheckBoxEnabled(box, true);
+      host->AddTeamSelectorItem(team);
+      if (remembered == team) host->SetTeamSelectorText(team);
+    } else {
+      host->SetCheckBoxEnabled(box, false);
+    }
+  }
+}
+
+void TMissionData::LayoutPlacementPage() {
+  TMissionHost* host = MissionHost;
+  if (!host) return;
+  const bool multiplayer = IsMultiplayerMission();
+  host->SetMapPageControlVisible(TMapPageControl::lblMultiplayerSection, multiplayer);
+  host->SetMapPageControlVisible(TMapPageControl::cbMultiplayerSection, multiplayer);
+  // The AI tools belong to single-player missions, the supply-level filters
+  // to multiplayer ones.
+  for (TMapPageControl c :
+       {TMapPageControl::lblAIStartPosition, TMapPageControl::imgAPAIStartPosition,
+        TMapPageControl::imgAPAIDefenceMelee, TMapPageControl::imgAPAIDefenceAntiHorse,
+        TMapPageControl::imgAPAIDefenceMounted, TMapPageControl::imgAPAIDefenceRanged,
+        TMapPageControl::lblAIDefence}) {
+    host->SetMapPageControlEnabled(c, !multiplayer);
+  }
+  host->SetMapPageControlEnabled(TMapPageControl::lblMPSection, multiplayer);
+  for (THostCheckBox b :
+       {THostCheckBox::cbMPTaB, THostCheckBox::cbMPTroops, THostCheckBox::cbMPNone}) {
+    host->SetCheckBoxEnabled(b, multiplayer);
+  }
+  if (host->TeamSelectorText().isEmpty()) host->SetTeamSelectorText(rsteam + QStringLiteral(" 1"));
+}
+
+// ---------------------------------------------------------------------------
+// Selection
+
+void TMissionData::SelectObject(TGenericMissionObject* Obj) {
+  SelectedObject = Obj;
+  TMapImage* marker = SelectionImage;
+  // A position off the grid has no tile to mark.
+  if (Obj && Obj->Image && Obj->ObjectType != hvoNull && TTileGrid::Contains(Obj->X, Obj->Y)) {
+    const TObjectOffsets& o = ObjectOffsets;
+    const int px = Obj->X * TileSize;
+    const int py = Obj->Y * TileSize;
+    int picture = o.CursorPicture;
+    int left = px;
+    int top = py;
+    auto use = [&](int p, int dx, int dy) {
+      picture = p;
+      left = px + dx;
+      top = py + dy;
+    };
+    // A type or direction outside its table keeps the plain tile marker.
+    switch (Obj->ObjectType) {
+      case hvoRoad: picture = o.RoadPreviewPicture; break;
+      case hvoPloughfield: picture = o.FieldPreviewPicture; break;
+      case hvoWineField: picture = o.WineFieldPreviewPicture; break;
+      case hvoClearUp: picture = o.ClearUpSelPicture; break;
+      case hvoBuilding:
+        if (const TOffsetData8* e = o.Building(Obj->BuildingType)) {
+          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+        }
+        break;
+      case hvoAnimals:
+        if (const TOffsetData8* e = o.Animal(Obj->AnimalType)) {
+          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+        }
+        break;
+      case hvoUnit:
+        if (const TOffsetData8* e = o.Unit(Obj->UnitType)) {
+          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+        }
+        break;
+      case hvoCenterScreen: use(o.CentreSelPicture, o.CentreOffsetX, o.CentreOffsetY); break;
+      case hvoAIStartPosition:
+        use(o.AIStartSelPicture, o.AIStartOffsetX, o.AIStartOffsetY);
+        break;
+      case hvoAIDefence:
+        if (const TOffsetData8* e = o.AIDefenceEntry(Obj->AITroopType, Obj->Direction)) {
+          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+        }
+        break;
+      case hvoTroups:
+        if (const TTreeOffsetData* e = o.TroopIcon(Obj->TroopType)) {
+          use(e->Picture, e->OffsetX, e->OffsetY);
+        }
+        break;
+      default:
+        break;
+    }
+    if (marker) {
+      marker->SetSourceImage(MasterPicture(picture));
+      marker->SetPosition(left, top);
+      marker->setVisible(true);
+    }
+    if (MissionHost && Checked(THostCheckBox::cbAutoCenter)) {
+      const QSize view = MissionHost->MapViewSize();
+      MissionHost->SetMapScrollPosition(px - view.width() / 2, py - view.height() / 2);
+    }
+  } else if (marker) {
+    marker->setVisible(false);
+  }
+  UpdateSelectionLabels();
+}
+
+void TMissionData::UpdateSelectionLabels() {
+  TMissionHost* host = MissionHost;
+  if (!host) return;
+  const TGenericMissionObject* S = SelectedObject;
+  QTreeWidget* tree = host->TreeView();
+  const TGenericMissionObject* current = tree ? NodeData(tree->currentItem()) : nullptr;
+  const QString sep = QStringLiteral(": ");
+  if (S && current && current->Image) {
+    const QString gap = QStringLiteral("    ");
+    host->SetLabelText(THostLabel::lblSelected,
+                       rsselected + sep + S->GetDisplayName() + gap + rsteam + sep +
+                           QString::number(S->GetTeamIndex() + 1) + gap + rsx + sep +
+                           QString::number(S->X) + QLatin1Char(' ') + rsy + sep +
+                           QString::number(S->Y));
+    // Slot 0 is not counted; the one added stands for it.
+    host->SetLabelText(THostLabel::lblNumObjectsOnSqaure,
+                       QString::number(CountVisibleOnTile(S->X, S->Y) + 1) +
+                           QLatin1Char(' ') + rsitemsontile);
+  } else {
+    host->SetLabelText(THostLabel::lblSelected, rsselected + sep + rsnone);
+    host->SetLabelText(THostLabel::lblNumObjectsOnSqaure,
+                       QStringLiteral("0 ") + rsitemsontile);
+  }
+}
+
+int TMissionData::CountVisibleOnTile(int X, int Y) const {
+  const TRoadLocation* cell = TileGrid.At(X, Y);
+  if (!cell) return 0;
+  int count = 0;
+  for (int i = 1; i < cell->ObjectCount(); ++i) {
+    const TGenericMissionObject* obj = cell->Objects[std::size_t(i)];
+    if (obj->Image && obj->Image->isVisible()) ++count;
+  }
+  return count;
+}

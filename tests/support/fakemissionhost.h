@@ -6,6 +6,9 @@
 #include <QGraphicsScene>
 #include <QMap>
 #include <QPixmap>
+#include <QPoint>
+#include <QStringList>
+#include <functional>
 #include <QTreeWidget>
 #include <QVector>
 #include <memory>
@@ -36,12 +39,51 @@ class FakeMissionHost : public TMissionHost {
   void TVDeleteNode() override { ++calls["TVDeleteNode"]; }
   void SetFileHasSaved(bool) override { ++calls["SetFileHasSaved"]; }
   void imgVPRoadClick() override { ++calls["imgVPRoadClick"]; }
-  void btnLoadMapClick() override { ++calls["btnLoadMapClick"]; }
+  void btnLoadMapClick() override {
+    ++calls["btnLoadMapClick"];
+    if (loadMap) loadMap();
+  }
   void TreeViewDblClick() override { ++calls["TreeViewDblClick"]; }
   void pmMapPopup() override { ++calls["pmMapPopup"]; }
   bool GetDisplayJoke() override { return joke; }
   void SetDisplayJoke(bool Value) override { joke = Value; }
   void ReloadTreeview(bool) override { ++calls["ReloadTreeview"]; }
+
+  // Map refresh and selection
+  bool MapPageControlVisible(TMapPageControl Control) const override {
+    return pageVisible.value(Control, true);
+  }
+  void SetMapPageControlVisible(TMapPageControl Control, bool Visible) override {
+    pageVisible[Control] = Visible;
+  }
+  void SetMapPageControlEnabled(TMapPageControl Control, bool Enabled) override {
+    pageEnabled[Control] = Enabled;
+  }
+  void SetCheckBoxEnabled(THostCheckBox Box, bool Enabled) override { boxEnabled[Box] = Enabled; }
+  QString TeamSelectorText() const override { return teamText; }
+  void ClearTeamSelector() override {
+    teamItems.clear();
+    teamText.clear();
+  }
+  void AddTeamSelectorItem(const QString& Text) override { teamItems.append(Text); }
+  void SetTeamSelectorText(const QString& Text) override { teamText = Text; }
+  void SetMapFileText(const QString& Text) override { mapFileText = Text; }
+  const QPixmap* TreeImages(int Index) const override {
+    return Index >= 0 && Index < trees.size() ? &trees[Index] : nullptr;
+  }
+  QSize MapViewSize() const override { return viewSize; }
+  void SetMapScrollPosition(int X, int Y) override { scroll = QPoint(X, Y); }
+
+  QMap<TMapPageControl, bool> pageVisible;
+  QMap<TMapPageControl, bool> pageEnabled;
+  QMap<THostCheckBox, bool> boxEnabled;
+  QStringList teamItems;
+  QString teamText;
+  QString mapFileText;
+  QVector<QPixmap> trees;
+  QSize viewSize{1000, 600};
+  QPoint scroll{-1, -1};
+  std::function<void()> loadMap;  // what the map load does besides counting
 
   QString HoVDir() const override { return hovDir; }
   bool FormReady() const override { return formReady; }
@@ -53,6 +95,12 @@ class FakeMissionHost : public TMissionHost {
   QString LabelText(THostLabel Label) const override { return labels.value(Label); }
   void SetLabelText(THostLabel Label, const QString& Text) override { labels[Label] = Text; }
 
+  // Saving scripts
+  bool ScriptPageShowing() const override { return scriptPage; }
+  void SetControlVisible(THostControl Control, bool Visible) override {
+    visible[Control] = Visible;
+  }
+
   std::unique_ptr<QTreeWidget> tree = std::make_unique<QTreeWidget>();
   std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
   QMap<QString, int> calls;
@@ -62,6 +110,9 @@ class FakeMissionHost : public TMissionHost {
   QVector<QPixmap> images;
   QMap<THostCheckBox, bool> checked;
   QMap<THostLabel, QString> labels;
+  // Saving scripts
+  bool scriptPage = false;
+  QMap<THostControl, bool> visible;
 
  private:
   TMissionHost* previous_ = nullptr;

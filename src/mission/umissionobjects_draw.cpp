@@ -1,0 +1,466 @@
+// Putting one object of the mission on the map: its picture, the grid cells
+// it occupies, its team marker and minimap dot, then its node's caption and
+// tree picture. The team and kind filters, and the tile grid itself.
+//
+// Positions, types, directions and teams may come straight from a script, so
+// each is checked before it picks a grid cell or a table entry: a position
+// off the grid draws nothing, an unknown type or direction shows the
+// invisible picture (the object stays on its tile, so it can still be
+// selected and mended), an unknown team gets no marker and a neutral dot.
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+#include "mission/missionhost.h"
+#include "mission/udialogtext.h"
+#include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
+
+namespace {
+
+constexpr int TileSize = TMapData::TileSize;
+
+const TObjectOffsets& Offsets() {
+  return MissionData ? MissionData->ObjectOffsets : DefaultObjectOffsets();
+}
+
+const QPixmap* MasterPicture(int index) {
+  return MissionHost ? MissionHost->MapObjectImages(index) : nullptr;
+}
+
+bool Checked(THostCheckBox box) { return !MissionHost || MissionHost->IsChecked(box); }
+
+QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
+
+void SetPicture(TMapImage* image, int picture) {
+  if (image) image->SetSourceImage(MasterPicture(picture));
+}
+
+void ShowAt(TMapImage* image, int picture, int left, int top) {
+  if (!image) return;
+  image->SetSourceImage(MasterPicture(picture));
+  image->SetPosition(left, top);
+  image->setVisible(true);
+}
+
+// A marker that must show nothing: the invisible picture, and hidden.
+void ShowNothing(TMapImage* image) {
+  SetPicture(image, Offsets().InvisiblePicture);
+  if (image) image->setVisible(false);
+}
+
+template <std::size_t N>
+QString NameFrom(std::array<QString, N> THoVDialogTextObject::*list, int index) {
+  if (!DialogText || index < 0 || index >= int(N)) return rsunknown;
+  return (DialogText->*list)[std::size_t(index)];
+}
+
+// The tree picture of a kind whose picture follows its game code; NoPicture
+// (the node keeps its picture) for an index outside the code table.
+template <std::size_t N>
+int CodePicture(const std::array<int, N>& codes, int index, int base) {
+  if (index < 0 || index >= int(N)) return NoPicture;
+  return codes[std::size_t(index)] + base;
+}
+
+QString Position(int x, int y) { return QString::number(x) + QLatin1Char(',') + QString::number(y); }
+
+// The node (not the first one) whose data is obj.
+QTreeWidgetItem* FindNodeOf(const TGenericMissionObject* obj) {
+  QTreeWidget* tree = Tree();
+  if (!tree) return nullptr;
+  QTreeWidgetItemIterator it(tree);
+  if (*it) ++it;
+  for (; *it; ++it) {
+    if (NodeData(*it) == obj) return *it;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The grid
+
+void TRoadLocation::Clear() {
+  Occupied = false;
+  RoadLink = false;
+  BuildingTile = false;
+  TilePicture = nullptr;
+  RoadPicture = nullptr;
+  Objects.clear();
+}
+
+TTileGrid::TTileGrid() : cells_(std::size_t(Size) * Size) {}
+
+bool TTileGrid::Contains(int X, int Y) {
+  return X >= First && X <= Last && Y >= First && Y <= Last;
+}
+
+TRoadLocation* TTileGrid::At(int X, int Y) {
+  if (!Contains(X, Y)) return nullptr;
+  return &cells_[std::size_t(X - First) * Size + std::size_t(Y - First)];
+}
+
+const TRoadLocation* TTileGrid::At(int X, int Y) const {
+  return const_cast<TTileGrid*>(this)->At(X, Y);
+}
+
+void TTileGrid::Clear() {
+  for (TRoadLocation& cell : cells_) cell.Clear();
+}
+
+bool TMissionData::AddToCellSlots(int X, int Y, TGenericMissionObject* Obj) {
+  TRoadLocation* cell = TileGrid.At(X, Y);
+  if (!cell || cell->ObjectCount() >= TRoadLocation::MaxObjects) return false;
+  cell->Objects.push_back(Obj);
+  enteredCells_[Obj].append(QPoint(X, Y));
+  return true;
+}
+
+bool TMissionData::EnterInCell(int X, int Y, TGenericMissionObject* Obj) {
+  if (!AddToCellSlots(X, Y, Obj)) return false;
+  TRoadLocation* cell = TileGrid.At(X, Y);
+  cell->Occupied = true;
+  cell->TilePicture = Obj->Image;
+  return true;
+}
+
+void TMissionData::ForgetObject(const TGenericMissionObject* Obj) {
+  auto it = enteredCells_.find(Obj);
+  if (it == enteredCells_.end()) return;
+  for (const QPoint& p : it.value()) {
+    if (TRoadLocation* cell = TileGrid.At(p.x(), p.y())) {
+      auto& objects = cell->Objects;
+      objects.erase(std::remove(objects.begin(), objects.end(), Obj), objects.end());
+    }
+  }
+  enteredCells_.erase(it);
+}
+
+void TMissionData::EmptyGrid() {
+  TileGrid.Clear();
+  enteredCells_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Filters
+
+bool TGenericMissionObject::FilteredOut() {
+  if (!Image) return false;
+  bool result = false;
+  auto filter = [this, &result] {
+    const int invisible = Offsets().InvisiblePicture;
+    SetPicture(Image, invisible);
+    SetPicture(DamageImage, invisible);
+    result = true;
+  };
+
+  const int team = GetTeamIndex();
+  if (team >= 0 && team < TObjectOffsets::Teams &&
+      !Checked(THostCheckBox(int(THostCheckBox::cbTeam1) + team))) {
+    filter();
+  }
+
+  const struct {
+    THostCheckBox box;
+    THoVObjectType kinds[3];
+  } kindFilters[] = {
+      {THostCheckBox::cbBuildings, {hvoBuilding, hvoBuilding, hvoBuilding}},
+      {THostCheckBox::cbRoads, {hvoRoad, hvoRoad, hvoRoad}},
+      {THostCheckBox::cbFields, {hvoPloughfield, hvoWineField, hvoWineField}},
+      {THostCheckBox::cbUnits, {hvoUnit, hvoTroups, hvoAnimals}},
+      {THostCheckBox::cbOther, {hvoClearUp, hvoCenterScreen, hvoCenterScreen}},
+      {THostCheckBox::cbAI, {hvoAIDefence, hvoAIStartPosition, hvoAIAttack}},
+  };
+  for (const auto& f : kindFilters) {
+    if (std::find(std::begin(f.kinds), std::end(f.kinds), ObjectType) != std::end(f.kinds) &&
+        !Checked(f.box)) {
+      filter();
+    }
+  }
+
+  if (MissionData && MissionData->IsMultiplayerMission()) {
+    // Objects of a starting-supplies level sit two levels below it.
+    const QTreeWidgetItem* level = Node && Node->parent() ? Node->parent()->parent() : nullptr;
+    const struct {
+      THostCheckBox box;
+      const QString* name;
+    } levels[] = {{THostCheckBox::cbMPNone, &rsnone},
+                  {THostCheckBox::cbMPTroops, &rstroops},
+                  {THostCheckBox::cbMPTaB, &rstroopsandbuildings}};
+    for (const auto& l : levels) {
+      if (!level || Checked(l.box)) continue;
+      const QTreeWidgetItem* found = TMissionData::FindNode(
+          Tree(), rsstartingsupplies + QStringLiteral(": ") + *l.name);
+      if (found && found->text(0) == level->text(0)) filter();
+    }
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------
+// Putting an object on the map
+
+void TGenericMissionObject::AddBuildingToTiles() {
+  const TOffsetData8* e = Offsets().Building(BuildingType);
+  if (!e || !MissionData) return;
+  const int s = e->FootRight ? 1 : 0;
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      if (e->GroundPlan[i][j]) MissionData->AddToCellSlots(X - i + s, Y - j, this);
+    }
+  }
+}
+
+void TGenericMissionObject::ShowOnMap() {
+  if (!Node) Node = FindNodeOf(this);
+  if (FilteredOut()) {
+    SetPicture(TeamMarker, Offsets().InvisiblePicture);
+    return;
+  }
+  switch (ObjectType) {
+    case hvoBuilding: case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoAnimals:
+    case hvoUnit: case hvoClearUp: case hvoCenterScreen: case hvoAIStartPosition:
+    case hvoAIDefence: case hvoTroups:
+      break;
+    default:
+      return;  // orders and attacks own pictures but are not drawn here
+  }
+  TMissionData* md = MissionData;
+  if (!md) return;
+  const TObjectOffsets& o = md->ObjectOffsets;
+
+  if (!TTileGrid::Contains(X, Y)) {
+    // Off the grid there is no tile to draw on.
+    if (Image) Image->setVisible(false);
+    if (DamageImage) DamageImage->setVisible(false);
+    if (TeamMarker) TeamMarker->setVisible(false);
+    UpdateMapCaption();
+    return;
+  }
+
+  const int px = X * TileSize;
+  const int py = Y * TileSize;
+  const int teamNumber = GetTeamIndex() + 1;
+
+  auto dot = [this](int picture) {
+    const QPixmap* pixmap = MasterPicture(picture);
+    if (MapData && pixmap) MapData->DrawMiniMapPixel(X, Y, *pixmap);
+  };
+  auto neutralDot = [&] { dot(o.NeutralMiniMapPicture); };
+  auto teamDot = [&] {
+    const int picture = o.TeamMiniMapPicture(teamNumber);
+    if (picture < 0) {
+      neutralDot();
+    } else {
+      dot(picture);
+    }
+  };
+  // The marker: a team's picture at (left, top) when team numbers are shown.
+  auto marker = [&](int picture, int left, int top) {
+    if (!Checked(THostCheckBox::cbPlayerNumbers)) {
+      SetPicture(TeamMarker, o.InvisiblePicture);
+    } else if (picture < 0) {
+      ShowNothing(TeamMarker);
+    } else {
+      ShowAt(TeamMarker, picture, left, top);
+    }
+  };
+  auto normalMarker = [&] { marker(o.TeamMarkerPicture(teamNumber), px, py); };
+  auto multiplayerMarkerAndDot = [&] {
+    if (md->IsMultiplayerMission()) {
+      normalMarker();
+      teamDot();
+    } else {
+      ShowNothing(TeamMarker);
+      neutralDot();
+    }
+  };
+  // An entry's picture at its offsets, or nothing for a missing entry.
+  auto showEntry = [&](const TOffsetData8* e) {
+    if (e) {
+      ShowAt(Image, e->Picture, px + e->OffsetX, py + e->OffsetY);
+    } else {
+      ShowAt(Image, o.InvisiblePicture, px, py);
+    }
+  };
+
+  switch (ObjectType) {
+    case hvoBuilding: {
+      const TOffsetData8* e = o.Building(BuildingType);
+      showEntry(e);
+      if (Damage > 0) {
+        ShowAt(DamageImage, o.DamagePicture, px + o.DamageOffsetX, py + o.DamageOffsetY);
+      } else if (DamageImage) {
+        DamageImage->setVisible(false);
+      }
+      const int entranceX = e ? X - e->EntranceShift : X;
+      if (e) {
+        if (TRoadLocation* entrance = md->TileGrid.At(entranceX, Y)) {
+          entrance->Occupied = true;
+          entrance->RoadLink = true;
+          entrance->BuildingTile = true;
+          entrance->TilePicture = Image;
+        }
+        AddBuildingToTiles();
+      } else {
+        // Without a ground plan it stands on its own tile only.
+        md->EnterInCell(X, Y, this);
+      }
+      marker(o.TeamHousePicture(teamNumber), entranceX * TileSize, py);
+      teamDot();
+      break;
+    }
+    case hvoRoad: {
+      TRoadLocation* cell = md->TileGrid.At(X, Y);
+      if (Image) {
+        Image->SetPosition(px, py);
+        Image->setVisible(true);
+      }
+      if (cell->BuildingTile) {
+        // Under a building's entrance: behind the building, and not a road
+        // of the grid.
+        if (Image) Image->setZValue(BehindObjectsZ);
+        break;
+      }
+      if (md->EnterInCell(X, Y, this)) {
+        cell->RoadLink = true;
+        cell->BuildingTile = false;
+        cell->RoadPicture = Image;
+      }
+      normalMarker();
+      teamDot();
+      break;
+    }
+    case hvoPloughfield:
+    case hvoWineField:
+      ShowAt(Image, ObjectType == hvoPloughfield ? o.FieldPicture : o.WineFieldPicture, px, py);
+      md->EnterInCell(X, Y, this);
+      normalMarker();
+      teamDot();
+      break;
+    case hvoAnimals:
+      showEntry(o.Animal(AnimalType));
+      md->EnterInCell(X, Y, this);
+      ShowNothing(TeamMarker);
+      neutralDot();
+      break;
+    case hvoUnit:
+      showEntry(o.Unit(UnitType));
+      md->EnterInCell(X, Y, this);
+      normalMarker();
+      teamDot();
+      break;
+    case hvoClearUp:
+      ShowAt(Image, ClearUpPicture(Radius), px, py);
+      md->EnterInCell(X, Y, this);
+      multiplayerMarkerAndDot();
+      break;
+    case hvoCenterScreen:
+      ShowAt(Image, o.CentrePicture, px + o.CentreOffsetX, py + o.CentreOffsetY);
+      md->EnterInCell(X, Y, this);
+      multiplayerMarkerAndDot();
+      break;
+    case hvoAIStartPosition:
+      ShowAt(Image, o.AIStartPicture, px + o.AIStartOffsetX, py + o.AIStartOffsetY);
+      md->EnterInCell(X, Y, this);
+      normalMarker();
+      teamDot();
+      break;
+    case hvoAIDefence:
+      showEntry(o.AIDefenceEntry(AITroopType, Direction));
+      md->EnterInCell(X, Y, this);
+      normalMarker();
+      teamDot();
+      break;
+    case hvoTroups:
+      showEntry(o.Troop(TroopType, Direction));
+      md->EnterInCell(X, Y, this);
+      normalMarker();
+      teamDot();
+      break;
+    default:
+      break;
+  }
+  UpdateMapCaption();
+}
+
+void TGenericMissionObject::UpdateMapCaption() {
+  if (!Node) return;
+  const QString at = QStringLiteral(" ") + rsat + QStringLiteral(" ") + Position(X, Y);
+  const QString comment = QStringLiteral(" // ") + Comment;
+  QString caption;
+  int picture = NoPicture;
+  switch (ObjectType) {
+    case hvoBuilding:
+      caption = NameFrom(&THoVDialogTextObject::BuildingNames, BuildingType) + at;
+      if (Damage != 0) {
+        caption += QStringLiteral(" ") + rswithdamage + QStringLiteral(" ") +
+                   QString::number(Damage);
+      }
+      caption += comment;
+      picture = CodePicture(BuildingCodes, BuildingType, 6);
+      break;
+    case hvoRoad:
+      caption = rsroad + at;
+      break;
+    case hvoPloughfield:
+      caption = rsploughfield + at;
+      break;
+    case hvoWineField:
+      caption = rswinefield + at;
+      break;
+    case hvoAnimals:
+      caption = NameFrom(&THoVDialogTextObject::AnimalNames, AnimalType) + at + comment;
+      picture = CodePicture(AnimalCodes, AnimalType, 31);
+      break;
+    case hvoUnit:
+      caption = NameFrom(&THoVDialogTextObject::UnitNames, UnitType) + at + comment;
+      picture = CodePicture(UnitCodes, UnitType, 40);
+      break;
+    case hvoClearUp:
+      caption = rsradius + QStringLiteral(" ") + QString::number(Radius) + at + comment;
+      picture = 98;
+      break;
+    case hvoCenterScreen:
+      caption = rscenterscreenat + QStringLiteral(" ") + Position(X, Y);
+      picture = 38;
+      break;
+    case hvoAIStartPosition:
+      caption = rsaistartposition + QStringLiteral(": ") + Position(X, Y);
+      picture = 130;
+      break;
+    case hvoAIDefence: {
+      const QString* words[THoVAITroupTypesCount] = {&rsmelee, &rsantihorse, &rsranged,
+                                                     &rsmounted};
+      // The formation pictures are those of axe fighters, lance carriers,
+      // bowmen and scouts.
+      constexpr int troops[THoVAITroupTypesCount] = {hvtAxeFighter, hvtLanceCarrier, hvtBowman,
+                                                     hvtScout};
+      const bool known = AITroopType >= 0 && AITroopType < THoVAITroupTypesCount;
+      caption = (known ? *words[AITroopType] : QString()) + at + comment;
+      if (known) picture = TroopCodes[std::size_t(troops[AITroopType])] + 86;
+      break;
+    }
+    case hvoTroups:
+      caption = QString::number(Amount) + QStringLiteral(" ") +
+                NameFrom(&THoVDialogTextObject::TroopNames, TroopType) + at;
+      if (MoveX != -1) {
+        caption += QStringLiteral(" ") + rsmovingto + QStringLiteral(" ") + Position(MoveX, MoveY);
+      }
+      if (AttackX != -1) {
+        caption += QStringLiteral(" ") + rsattackingto + QStringLiteral(" ") +
+                   Position(AttackX, AttackY);
+      }
+      if (FullCondition) caption += QStringLiteral(" ") + rsonfullhealth;
+      caption += comment;
+      picture = CodePicture(TroopCodes, TroopType, 86);
+      break;
+    default:
+      return;
+  }
+  Node->setText(0, caption);
+  if (picture != NoPicture) SetNodePicture(Node, picture);
+}

@@ -1,0 +1,271 @@
+// Reading a mission script: the validity check, the file's bytes, the
+// normalised text, the scan for "!" commands, and the removal of the teams
+// a single-player script never named.
+
+#include "script/umissionread.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTreeWidget>
+
+#include "mission/missionhost.h"
+#include "mission/umissionobjects.h"
+#include "mission/umissionobjects_words.h"
+#include "mission/ustrings.h"
+#include "platform/errors.h"
+#include "platform/prompts.h"
+#include "script/umissionread_nodes.h"
+
+namespace missionread {
+
+QByteArray ReadScriptFile(const QString& FileName, bool NonEncoded) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw HovError(ErrorKind::InOutError, file.errorString());
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    throw HovError(ErrorKind::InOutError, file.errorString());
+  }
+  const qsizetype end = bytes.indexOf(EndOfText);
+  if (end >= 0) bytes.truncate(end);
+  if (!NonEncoded) {
+    for (char& b : bytes) b = char(b ^ ScriptKey);
+  }
+  return bytes;
+}
+
+QByteArray NormaliseScript(QByteArray Text) {
+  Text.replace('\t', ' ');
+  Text.replace('\n', '\r');
+  Text.replace("\r", " \r ");
+  Text.replace('"', ' ');
+  Text.replace("!", " !");
+  // Twenty halvings: a run of up to 2^20 blanks ends as one. Once no two
+  // blanks meet, the later passes change nothing.
+  for (int pass = 0; pass < 20 && Text.contains("  "); ++pass) Text.replace("  ", " ");
+  return Text;
+}
+
+QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {
+  const qsizetype end = Text.indexOf(char(EndOfText ^ ScriptKey));
+  return end < 0 ? Text : Text.left(end);
+}
+
+int ScriptNumber(const QByteArray& Word, int Default) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < Word.size() && (Word[i] == '+' || Word[i] == '-')) negative = Word[i++] == '-';
+  if (i == Word.size()) return Default;
+  qint64 value = 0;
+  for (; i < Word.size(); ++i) {
+    const char ch = Word[i];
+    if (ch < '0' || ch > '9') return Default;
+    value = value * 10 + (ch - '0');
+    if (value > qint64(INT_MAX) + 1) return Default;
+  }
+  if (negative) value = -value;
+  if (value > INT_MAX || value < INT_MIN) return Default;
+  return int(value);
+}
+
+}  // namespace missionread
+
+using namespace missionread;
+
+namespace {
+
+QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
+
+void SetStatus(const QString& text) {
+  if (MissionHost) MissionHost->SetLabelText(THostLabel::lblStatus, text);
+  // The loading screen repaints while the load runs.
+  QCoreApplication::processEvents();
+}
+
+enum class Source { None, Text, File };
+
+Source FindSource(const QString& FileName, const QByteArray& Text) {
+  if (!Text.isEmpty()) return Source::Text;
+  if (!FileName.isEmpty() && QFileInfo::exists(FileName)) return Source::File;
+  return Source::None;
+}
+
+bool HasSetMap(const QByteArray& script) { return script.contains("!SET_MAP"); }
+
+void ShowCorruptFile(bool NonEncoded) {
+  prompts::error(QString(), NonEncoded ? rserrormissioniscorruptnonencoded
+                                       : rserrormissioniscorruptencoded);
+}
+
+QString TeamCaptionPrefix(int number) {
+  return rsteam + QStringLiteral(" ") + QString::number(number);
+}
+
+QString AllyCaptionPrefix(int number) { return QStringLiteral(" ") + TeamCaptionPrefix(number); }
+
+void RenumberCaption(QTreeWidgetItem* node, int from) {
+  QString caption = node->text(0);
+  caption.replace(QString::number(from), QString::number(from - 1));
+  node->setText(0, caption);
+}
+
+// Removes the teams whose root object no "!SET_CURR_PLAYER" enabled and
+// moves the teams after each of them one number down.
+void RemoveIdleTeams(TMissionData& data) {
+  QTreeWidget* tree = Tree();
+  if (!tree) return;
+  int n = 1;
+  while (n <= data.CountTeamNodes()) {
+    QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(n));
+    const TGenericMissionObject* root = NodeData(team);
+    if (!root || root->Enabled) {
+      ++n;
+      continue;
+    }
+    const int removed = root->PlayerIndex + 1;
+    tree->setCurrentItem(team);
+    ProccesDeleteAll(team);
+    if (QTreeWidgetItem* generic = TMissionData::FindNode(tree, rsgeneric)) {
+      tree->setCurrentItem(generic);
+    }
+    delete team;
+
+    const int count = data.CountTeamNodes();
+    for (int j = removed + 1; j <= count + 1; ++j) {
+      QTreeWidgetItem* later = TMissionData::FindNode(tree, TeamCaptionPrefix(j));
+      if (!later) continue;
+      RenumberCaption(later, j);
+      if (TGenericMissionObject* obj = NodeData(later)) --obj->PlayerIndex;
+    }
+    for (int k = 1; k <= count; ++k) {
+      QTreeWidgetItem* other = TMissionData::FindNode(tree, TeamCaptionPrefix(k));
+      if (!other) continue;
+      delete TMissionData::FindNode(tree, AllyCaptionPrefix(removed), other);
+    }
+    if (removed != count + 1) {
+      for (int k = 1; k <= count; ++k) {
+        QTreeWidgetItem* other = TMissionData::FindNode(tree, TeamCaptionPrefix(k));
+        if (!other) continue;
+        for (int j = removed + 1; j <= count + 1; ++j) {
+          if (j - 1 == k) continue;
+          QTreeWidgetItem* entry = TMissionData::FindNode(tree, AllyCaptionPrefix(j), other);
+          if (!entry) continue;
+          RenumberCaption(entry, j);
+          if (TGenericMissionObject* obj = NodeData(entry)) --obj->PlayerIndex;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Text,
+                                  bool NonEncoded) {
+  const Source source = FindSource(FileName, Text);
+  if (source == Source::None) return true;
+  if (source == Source::Text) {
+    if (HasSetMap(Text)) return true;
+    prompts::error(QString(), rserrormissioniscorruptnotfile);
+    return false;
+  }
+  QByteArray script;
+  try {
+    script = ReadScriptFile(FileName, NonEncoded);
+  } catch (const HovError&) {
+    prompts::error(QString(), rserrorfilecannotberead + QStringLiteral("\"") + FileName +
+                                  QStringLiteral("\""));
+    return false;
+  }
+  if (HasSetMap(script)) return true;
+  ShowCorruptFile(NonEncoded);
+  return false;
+}
+
+void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded) {
+  const Source source = FindSource(FileName, Text);
+  if (source == Source::None) {
+    prompts::error(QString(), rserrorfiledoesntexist + QStringLiteral("\"") + FileName +
+                                  QStringLiteral("\""));
+    return;
+  }
+
+  // Every load starts from the first team and the first supply level.
+  CurrentTeam = 0;
+  StartingSuppliesLevel = 0;
+  ReaderNodes = std::make_shared<TReaderNodeCache>();
+  struct ForgetNodes {
+    TMissionData* data;
+    ~ForgetNodes() { data->ReaderNodes.reset(); }
+  } forget{this};
+
+  // The hourglass is for the reader's own work; the hint page stays up for
+  // the caller to take down.
+  struct WaitCursor {
+    bool shown = false;
+    ~WaitCursor() {
+      if (shown) QApplication::restoreOverrideCursor();
+    }
+  } cursor;
+  if (MissionHost && !MissionHost->GetDisplayJoke()) {
+    MissionHost->SetDisplayJoke(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursor.shown = true;
+  }
+
+  SetStatus(rsdecodingfile);
+  QString section = QStringLiteral("01: Decoding file");
+  try {
+    QByteArray script;
+    if (source == Source::Text) {
+      script = NormaliseScript(Text);
+    } else {
+      const QByteArray raw = ReadScriptFile(FileName, NonEncoded);
+      if (!HasSetMap(raw)) {
+        ShowCorruptFile(NonEncoded);
+        return;
+      }
+      script = NormaliseScript(CutAtEncodedEndOfText(NormaliseScript(raw)));
+    }
+
+    SetStatus(rsprocessingcommands);
+    section = QStringLiteral("02: Processing commands");
+    const QByteArray& text = script;
+    const qsizetype size = text.size();
+    qsizetype i = 0;  // 0-based; the processor is given 1-based positions
+    while (i < size) {
+      if (text[i] != '!') {
+        ++i;
+        continue;
+      }
+      // The token ends at the first blank among the second to the
+      // last-but-one character of the next fifty.
+      const qsizetype window = qMin<qsizetype>(50, size - i);
+      qsizetype blank = -1;
+      for (qsizetype k = 1; k <= window - 2; ++k) {
+        if (text[i + k] == ' ') {
+          blank = k;
+          break;
+        }
+      }
+      if (blank <= 1) {  // no token, or a lone "!"
+        ++i;
+        continue;
+      }
+      const QByteArray token = text.mid(i, blank);
+      ProcessCommand(CommandToObjectType(token), text, token, int(i + 1));
+      i += token.size();
+    }
+
+    SetStatus(rsfinalisingload);
+    if (!IsMultiplayerMission()) RemoveIdleTeams(*this);
+    SetStatus(rsfinalisingload);
+  } catch (...) {
+    if (!ReportCaughtError(std::current_exception(), QStringLiteral("Load Function"), section,
+                           QString(), QString())) {
+      throw;
+    }
+  }
+}

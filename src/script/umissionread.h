@@ -1,0 +1,31 @@
+#pragma once
+// The byte-level steps of reading a mission script, shared by the reader's
+// files and open to tests. Scripts are bytes throughout.
+
+#include <QByteArray>
+#include <QString>
+
+namespace missionread {
+
+// Every byte of an encoded script file is combined with this key.
+constexpr char ScriptKey = char(0xA7);
+// The end-of-text mark of text files: reading stops before it.
+constexpr char EndOfText = char(26);
+
+// The bytes of a script file up to its end or the first stored byte 26,
+// decoded unless NonEncoded. Throws HovError (InOutError) when the file
+// cannot be read.
+QByteArray ReadScriptFile(const QString& FileName, bool NonEncoded);
+
+// Blanks for tabs, CR for every line end with a blank on each side, no
+// double quotes, a blank before every "!", and runs of blanks squeezed.
+QByteArray NormaliseScript(QByteArray Text);
+
+// What writing the text encoded and reading it back as a text file leaves:
+// everything before the first byte that encodes to 26.
+QByteArray CutAtEncodedEndOfText(const QByteArray& Text);
+
+// A whole decimal number (optional sign) or Default for any other word.
+int ScriptNumber(const QByteArray& Word, int Default);
+
+}  // namespace missionread

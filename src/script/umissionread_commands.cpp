@@ -1,0 +1,734 @@
+// What each script command does to the mission tree: the node it adds or
+// changes, its caption and picture, and the fields of its object.
+
+#include <QTreeWidget>
+
+#include "mission/udialogtext.h"
+#include "mission/umissionobjects.h"
+#include "mission/umissionobjects_words.h"
+#include "mission/ustrings.h"
+#include "platform/codepage.h"
+#include "script/umissionread.h"
+#include "script/umissionread_commands.h"
+
+namespace missionread {
+
+namespace {
+
+const QString& Sep() {
+  static const QString s = QStringLiteral(": ");
+  return s;
+}
+
+QString At() { return QStringLiteral(" ") + rsat + QStringLiteral(" "); }
+QString WithComment(const QString& comment) { return QStringLiteral(" // ") + comment; }
+QString XY(const TCommandContext& c, int x, int y) {
+  return c.Word(x) + QStringLiteral(",") + c.Word(y);
+}
+QString Num(qint64 n) { return QString::number(n); }
+QString TeamPrefix(qint64 team) { return rsteam + QStringLiteral(" ") + Num(team); }
+
+QString ColourNameAt(int row) {
+  if (!DialogText || row < 0 || row >= THoVColorTypesCount) return rsunknown;
+  return DialogText->ColorInfo[row].Name;
+}
+
+// "0" to "3" exactly: an AI troop group; anything else passes the command over.
+int AIGroupWord(const QByteArray& word) {
+  if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') return word[0] - '0';
+  throw TPassOver{};
+}
+
+const QString& AIGroupLabel(int group) {
+  const QString* labels[] = {&rsmelee, &rsantihorse, &rsranged, &rsmounted};
+  return *labels[group];
+}
+
+// The troop pictures of the axe fighter, lance carrier, bowman and scout.
+constexpr int kAIGroupPictures[THoVAITroupTypesCount] = {101, 105, 103, 107};
+
+TGenericMissionObject* ObjectOf(QTreeWidgetItem* node) {
+  TGenericMissionObject* obj = NodeData(node);
+  if (!obj) Missing("node without object");
+  return obj;
+}
+
+TGenericMissionObject* TeamRoot(QTreeWidgetItem* team) {
+  if (!team) throw TPassOver{};
+  return ObjectOf(team);
+}
+
+// A new value object in place of the node's old one, which is freed with
+// its pictures.
+template <typename Fill>
+void ReplaceObject(QTreeWidgetItem* node, THoVObjectType kind, Fill fill) {
+  auto* obj = new TGenericMissionObject(kind);
+  fill(*obj);
+  SetNodeData(node, obj);
+}
+
+// ---------------------------------------------------------------------------
+// Mission and teams
+
+TMissionTreeNode* AddGroup(QTreeWidgetItem* parent, const QString& caption, int picture,
+                           THoVObjectType childType) {
+  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
+  auto* group = new TGenericMissionObject(hvoNull, node);
+  group->ChildType = childType;
+  node->SetData(group);
+  return node;
+}
+
+TGenericMissionObject* AddValue(QTreeWidgetItem* parent, const QString& caption, int picture,
+                                THoVObjectType kind) {
+  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
+  auto* obj = new TGenericMissionObject(kind, node);
+  node->SetData(obj);
+  return obj;
+}
+
+void BuildGeneric(TCommandContext& c, bool multiplayer) {
+  if (!c.Tree) throw TPassOver{};
+  TMissionTreeNode* generic = AddTopLevelNode(c.Tree, rsgeneric, 122);
+  c.Data.RemoveLoadingNode();
+
+  const QString map = c.Word(0);
+  AddValue(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
+           hvoSetMap)
+      ->MapFile = map;
+  const THoVMissionTypes type = multiplayer ? hovmMultiplayer : hovmNormal;
+  AddValue(generic, rsmissiontype + Sep() + NameAt(&THoVDialogTextObject::MissionTypeNames, type),
+           multiplayer ? 145 : 121, hvoAllFighting)
+      ->MissionType = type;
+  AddGroup(generic, rsanimals, 54, hvoAnimals);
+
+  if (multiplayer) {
+    TMissionTreeNode* toAll = AddChildNode(generic, rswarestoall, 96);
+    const struct {
+      const QString* name;
+      int picture;
+    } levels[] = {{&rsnone, 148}, {&rssstroops, 147}, {&rssstab, 146}};
+    for (const auto& level : levels) {
+      AddGroup(toAll, rsstartingsupplies + Sep() + *level.name, level.picture, hvoWareToAll);
+    }
+    return;
+  }
+
+  AddGroup(generic, rswarestoall, 96, hvoWareToAll);
+  AddGroup(generic, rsclearups, 98, hvoClearUp);
+  AddValue(generic, rsclearentiremap + Sep() + rsnoreal, 149, hvoClearAll)->Enabled = false;
+  AddGroup(generic, rsgoals, 124, hvoGoal);
+  AddGroup(generic, rslostgoals, 123, hvoLostGoal);
+  AddGroup(generic, rsmessages, 125, hvoSendMessage);
+  TGenericMissionObject* centre =
+      AddValue(generic, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
+  centre->ChildType = hvoCenterScreen;
+  centre->X = 1;
+  centre->Y = 1;
+  AddGroup(generic, rsblockedbuildings, 64, hvoBlockHouse);
+  AddGroup(generic, rsallowedbuildings, 65, hvoAllowHouse);
+  AddValue(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
+      false;
+}
+
+void SetMap(TCommandContext& c) {
+  if (!c.Multiplayer()) {
+    CurrentTeam = 0;
+    BuildGeneric(c, false);
+    return;
+  }
+  QTreeWidgetItem* node = c.Find(rsmapfile, nullptr);
+  if (!node) Missing("map file node");
+  TGenericMissionObject* obj = ObjectOf(node);
+  node->setText(0, rsmapfile + Sep() + QStringLiteral("\"") + c.Word(0) + QStringLiteral("\""));
+  obj->MapFile = c.Word(0);
+}
+
+void SetMultiplayer(TCommandContext& c) {
+  CurrentTeam = 0;
+  BuildGeneric(c, true);
+}
+
+void SetTactic(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Find(rsmissiontype, nullptr);
+  if (!node) throw TPassOver{};
+  TGenericMissionObject* obj = ObjectOf(node);
+  const bool multiplayer = c.Multiplayer();
+  const THoVMissionTypes type = multiplayer ? hovmMultiplayerAllFighting : hovmAllFighting;
+  node->setText(0, rsmissiontype + Sep() + NameAt(&THoVDialogTextObject::MissionTypeNames, type));
+  SetNodePicture(node, multiplayer ? 151 : 4);
+  obj->MissionType = type;
+}
+
+void SetMaxPlayer(TCommandContext& c) {
+  if (!c.Tree) throw TPassOver{};
+  const bool multiplayer = c.Multiplayer();
+  int n = qMin(c.Number(0, 2), 8);
+  if (multiplayer) n = qMin(n, 6);
+  for (int k = 1; k <= n; ++k) {
+    if (multiplayer) {
+      TMissionTreeNode* node =
+          AddTopLevelNode(c.Tree, TeamPrefix(k) + QStringLiteral(" //"), 2);
+      auto* root = new TGenericMissionObject(hvoCurTeam, node);
+      root->TeamType = httMultiplayer;
+      root->Enabled = false;
+      root->PlayerIndex = k - 1;
+      node->SetData(root);
+      c.Data.AddMultiplayerTeamNodes(node);
+    } else {
+      TMissionTreeNode* node = AddTopLevelNode(c.Tree, TeamPrefix(k), NoPicture);
+      c.Data.AddTeamNodes(node, k - 1, n - 1);
+    }
+  }
+}
+
+QString HumanCaption(qint64 team, const QString& comment) {
+  return TeamPrefix(team) + QStringLiteral(" (") + rshuman + QStringLiteral(")") +
+         WithComment(comment);
+}
+
+void SetCurrPlayer(TCommandContext& c) {
+  c.Data.StartingSuppliesLevel = 0;
+  const int i = c.Number(0, 0);
+  CurrentTeam = i;
+  QTreeWidgetItem* team = c.Find(TeamPrefix(qint64(i) + 1), nullptr);
+  TGenericMissionObject* root = TeamRoot(team);
+  if (!c.Multiplayer()) root->Enabled = true;
+  root->Comment = c.C;
+  if (root->TeamType == httHuman) team->setText(0, HumanCaption(qint64(i) + 1, c.C));
+}
+
+void SetHumanPlayer(TCommandContext& c) {
+  const qint64 number = qint64(c.Number(0, 0)) + 1;
+  QTreeWidgetItem* team = c.Find(TeamPrefix(number), nullptr);
+  TGenericMissionObject* root = TeamRoot(team);
+  team->setText(0, HumanCaption(number, root->Comment));
+  SetNodePicture(team, 2);
+  root->TeamType = httHuman;
+}
+
+void SetAIPlayer(TCommandContext& c) {
+  QTreeWidgetItem* team = c.T();
+  TGenericMissionObject* root = TeamRoot(team);
+  if (!c.Find(rsai, team)) {
+    team->setText(0, TeamPrefix(qint64(CurrentTeam) + 1) + QStringLiteral(" (") + rsai +
+                         QStringLiteral(")") + WithComment(root->Comment));
+    SetNodePicture(team, 3);
+    root->TeamType = httAI;
+    c.Data.AddAINodes();
+  }
+  // The writer gives the team number to an AI that builds smartly.
+  if (ScriptNumber(c.P[0], -1) == -1) return;
+  QTreeWidgetItem* node = c.Under(c.Under(team, rsai), rsaiautobuild);
+  ObjectOf(node)->AutoBuild = true;
+  node->setText(0, rsaiautobuild + Sep() + rssmart);
+  SetNodePicture(node, 152);
+}
+
+// ---------------------------------------------------------------------------
+// Placed objects
+
+TMissionTreeNode* NewObjectNode(TCommandContext& c, QTreeWidgetItem* place, const QString& group,
+                                const char* placeholder, int picture) {
+  return c.NewNode(c.Under(place, group), QString::fromLatin1(placeholder), picture);
+}
+
+void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group,
+               const char* placeholder, const QString& title, int picture) {
+  TMissionTreeNode* node = NewObjectNode(c, c.TL(), group, placeholder, picture);
+  auto* obj = new TGenericMissionObject(kind, node);
+  obj->X = c.Number(0, 1);
+  obj->Y = c.Number(1, 1);
+  node->SetData(obj);
+  node->setText(0, title + At() + XY(c, 0, 1));
+}
+
+void SetHouse(TCommandContext& c) {
+  const int code = c.Number(0, 1);
+  const int type = BuildingCodeToType(code);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node = NewObjectNode(c, c.TL(), rsbuildings, "Unknown Building", code + 6);
+  auto* obj = new TGenericMissionObject(hvoBuilding, node);
+  obj->Comment = c.C;
+  obj->BuildingType = THoVBuildingTypes(type);
+  obj->X = c.Number(1, 1);
+  obj->Y = c.Number(2, 1);
+  node->SetData(obj);
+  node->setText(0, NameAt(&THoVDialogTextObject::BuildingNames, type) + At() + XY(c, 1, 2) +
+                       WithComment(c.C));
+}
+
+void SetUnit(TCommandContext& c) {
+  const int code = c.Number(0, 1);
+  if (code >= 14 && code <= 23) {
+    // Soldiers placed as units are troop groups of one man in one row.
+    const QByteArray group = " !SET_GROUP " + c.P[0] + ' ' + c.P[1] + ' ' + c.P[2] + " 0 1 1";
+    c.Data.ProcessCommand(hvoTroups, group, "!SET_GROUP", 1);
+    return;
+  }
+  const bool animal = code >= 24 && code <= 31;
+  if (!animal && (code < 0 || code > 13)) throw TPassOver{};
+  const int type = GameCodeToType(code, animal ? hvoAnimals : hvoUnit);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node =
+      animal ? NewObjectNode(c, c.G(), rsanimals, "Unknown Animal", code + 31)
+             : NewObjectNode(c, c.TL(), rsunits, "Unknown Unit", code + 40);
+  auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit, node);
+  obj->Comment = c.C;
+  if (animal) {
+    obj->AnimalType = THoVAnimalTypes(type);
+  } else {
+    obj->UnitType = THoVUnitsTypes(type);
+  }
+  obj->X = c.Number(1, 1);
+  obj->Y = c.Number(2, 1);
+  node->SetData(obj);
+  const QString name = animal ? NameAt(&THoVDialogTextObject::AnimalNames, type)
+                              : NameAt(&THoVDialogTextObject::UnitNames, type);
+  node->setText(0, name + At() + XY(c, 1, 2) + WithComment(c.C));
+}
+
+void SetGroup(TCommandContext& c) {
+  const int code = c.Number(0, 1);
+  const int type = TroopCodeToType(code);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node = NewObjectNode(c, c.TL(), rstroops, "Unknown Troop", code + 86);
+  auto* obj = new TGenericMissionObject(hvoTroups);
+  obj->Comment = c.C;
+  obj->TroopType = THoVTroupTypes(type);
+  obj->X = c.Number(1, 1);
+  obj->Y = c.Number(2, 1);
+  obj->Direction = c.Number(3, 1);
+  obj->Rows = c.Number(4, 1);
+  obj->Amount = c.Number(5, 1);
+  obj->AttackX = -1;
+  obj->AttackY = -1;
+  obj->MoveX = -1;
+  obj->MoveY = -1;
+  obj->FullCondition = false;
+  node->SetData(obj);
+  node->setText(0, c.Word(5) + QStringLiteral(" ") +
+                       NameAt(&THoVDialogTextObject::TroopNames, type) + At() + XY(c, 1, 2) +
+                       WithComment(c.C));
+}
+
+void ClearUp(TCommandContext& c) {
+  if (TeamRoot(c.T())->TeamType == httAI || !c.G()) throw TPassOver{};
+  if (c.P[0] == "255") {
+    QTreeWidgetItem* node = c.Under(c.GL(), rsclearentiremap);
+    TGenericMissionObject* obj = ObjectOf(node);
+    node->setText(0, rsclearentiremap + Sep() + rsyesreal);
+    SetNodePicture(node, 150);
+    obj->Enabled = true;
+    return;
+  }
+  TMissionTreeNode* node = NewObjectNode(c, c.GL(), rsclearups, "Unknown Clear up", 98);
+  auto* obj = new TGenericMissionObject(hvoClearUp, node);
+  obj->Comment = c.C;
+  obj->Radius = c.Number(2, 1);
+  obj->X = c.Number(0, 1);
+  obj->Y = c.Number(1, 1);
+  node->SetData(obj);
+  node->setText(0, rsradius + QStringLiteral(" ") + c.Word(2) + At() + XY(c, 0, 1) +
+                       WithComment(c.C));
+}
+
+void SetAIDefence(TCommandContext& c) {
+  const int group = AIGroupWord(c.P[3]);
+  TMissionTreeNode* node = NewObjectNode(c, c.T(), rsaidefencepositions, "Unknown AI Defence",
+                                         kAIGroupPictures[group]);
+  auto* obj = new TGenericMissionObject(hvoAIDefence);
+  obj->Comment = c.C;
+  obj->AITroopType = THoVAITroupTypes(group);
+  obj->X = c.Number(0, 1);
+  obj->Y = c.Number(1, 1);
+  obj->Direction = c.Number(2, 1);
+  obj->Radius = c.Number(4, 1);
+  obj->AILine = THoVAILineTypes(c.Number(5, 1));
+  node->SetData(obj);
+  node->setText(0, AIGroupLabel(group) + At() + XY(c, 0, 1) + WithComment(c.C));
+}
+
+// ---------------------------------------------------------------------------
+// Lists
+
+void UnitByStock(TCommandContext& c) {
+  const int code = c.Number(0, 1);
+  const int type = GameCodeToType(code, hvoUnitByStoreHouse);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node =
+      NewObjectNode(c, c.TL(), rsunitsatstorehouse, "Unknown unit at storehouse", code + 40);
+  auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse, node);
+  obj->UnitType = THoVUnitsTypes(type);
+  node->SetData(obj);
+  node->setText(0, NameAt(&THoVDialogTextObject::UnitNames, type));
+}
+
+// Building lists are for human and multiplayer teams only.
+void RequireBuildingTeam(TCommandContext& c) {
+  const TTeamTypes kind = TeamRoot(c.T())->TeamType;
+  if (kind != httHuman && kind != httMultiplayer) throw TPassOver{};
+}
+
+void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group,
+               const char* placeholder) {
+  RequireBuildingTeam(c);
+  const int code = c.Number(0, 1);
+  const int type = BuildingCodeToType(code);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node = NewObjectNode(c, c.GL(), group, placeholder, code + 6);
+  auto* obj = new TGenericMissionObject(kind, node);
+  obj->BuildingType = THoVBuildingTypes(type);
+  node->SetData(obj);
+  node->setText(0, NameAt(&THoVDialogTextObject::BuildingNames, type));
+}
+
+void ReleaseAllHouses(TCommandContext& c) {
+  RequireBuildingTeam(c);
+  QTreeWidgetItem* node = c.Under(c.GL(), rsallowallbuildings);
+  node->setText(0, rsallowallbuildings + Sep() + rsyesreal);
+  SetNodePicture(node, 127);
+  TGenericMissionObject* obj = NodeData(node);
+  if (!obj) {
+    obj = new TGenericMissionObject(hvoAllowAllBuildings);
+    SetNodeData(node, obj);
+  }
+  obj->Enabled = true;
+}
+
+void AddWare(TCommandContext& c, THoVObjectType kind) {
+  const int code = c.Number(0, 1);
+  const int type = WareCodeToType(code);
+  if (type < 0) throw TPassOver{};
+  const int amount = LimitTo30000(c.Number(1, 0));
+  TMissionTreeNode* node = nullptr;
+  QString shown = Num(amount);
+  if (kind == hvoWareToAll) {
+    QTreeWidgetItem* group = c.Under(c.G(), rswarestoall);
+    if (c.Multiplayer()) {
+      const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
+      const int level = c.Data.StartingSuppliesLevel;
+      if (level < 0 || level > 2) throw TPassOver{};
+      group = c.Find(rsstartingsupplies + Sep() + *levels[level], group);
+      if (!group) throw TPassOver{};
+    }
+    node = c.NewNode(group, QStringLiteral("Unknown Ware to all"), code + 67);
+    shown = c.Word(1);
+  } else if (kind == hvoWareToSecond) {
+    node = NewObjectNode(c, c.TL(), rswarestosecond, "Unknown Ware to second", code + 67);
+  } else {
+    node = NewObjectNode(c, c.TL(), rswares, "Unknown Ware", code + 67);
+  }
+  auto* obj = new TGenericMissionObject(kind, node);
+  obj->WareType = THoVWareTypes(type);
+  obj->Amount = amount;
+  node->SetData(obj);
+  node->setText(0, shown + QStringLiteral(" ") + NameAt(&THoVDialogTextObject::WareNames, type));
+}
+
+void AddWeapon(TCommandContext& c) {
+  const int code = c.Number(0, 1);
+  const int type = WeaponCodeToType(code);
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node =
+      NewObjectNode(c, c.TL(), QStringLiteral(" ") + rsweapons, "Unknown Weapon", code + 67);
+  auto* obj = new TGenericMissionObject(hvoWeapon, node);
+  obj->WeaponType = THoVWeaponTypes(type);
+  obj->Amount = c.Number(1, 1);
+  node->SetData(obj);
+  node->setText(0, c.Word(1) + QStringLiteral(" ") +
+                       NameAt(&THoVDialogTextObject::WeaponNames, type));
+}
+
+void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group,
+             const char* placeholder, int picture) {
+  const int type = GoalCodeToType(c.Number(0, 1));
+  if (type < 0) throw TPassOver{};
+  TMissionTreeNode* node = NewObjectNode(c, c.G(), group, placeholder, picture);
+  auto* obj = new TGenericMissionObject(kind);
+  obj->GoalStatus = THoVGoalStatusTypes(c.Number(1, 1));
+  obj->GoalType = THoVGoalTypes(type);
+  obj->PlayerIndex = c.Number(3, 1);
+  obj->MessageIndex = c.Number(2, 1);
+  obj->Comment = c.C;
+  node->SetData(obj);
+  QString caption = TMissionData::GoalStatusText(obj) + QStringLiteral(" ") +
+                    NameAt(&THoVDialogTextObject::GoalTypeNames, type) + QStringLiteral(" ") +
+                    rsofplayer + QStringLiteral(" ") + Num(qint64(obj->PlayerIndex) + 1);
+  if (obj->MessageIndex != 0) {
+    caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
+  }
+  node->setText(0, caption + WithComment(c.C));
+}
+
+void AddGoalOrMessage(TCommandContext& c) {
+  if (c.P[0] != "2") {
+    AddGoal(c, hvoGoal, rsgoals, "Unknown Goal", 124);
+    return;
+  }
+  TMissionTreeNode* node = NewObjectNode(c, c.G(), rsmessages, "Unknown Message", 125);
+  auto* obj = new TGenericMissionObject(hvoSendMessage);
+  obj->Comment = c.C;
+  obj->MessageIndex = c.Number(2, 1);
+  obj->MessageDelay = c.Number(3, 1);
+  node->SetData(obj);
+  node->setText(0, rsmessage + QStringLiteral(" ") + c.Word(2) + QStringLiteral(" ") + rsafter +
+                       QStringLiteral(" ") + c.Word(3) + WithComment(c.C));
+}
+
+// ---------------------------------------------------------------------------
+// Value nodes
+
+void CenterScreen(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Under(c.GT(), rscenterscreenat);
+  node->setText(0, rscenterscreenat + QStringLiteral(" ") + XY(c, 0, 1));
+  SetNodePicture(node, 38);
+  ReplaceObject(node, hvoCenterScreen, [&](TGenericMissionObject& o) {
+    o.X = c.Number(0, 1);
+    o.Y = c.Number(1, 1);
+  });
+}
+
+void AIStartPosition(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Under(c.T(), rsaistartposition);
+  TGenericMissionObject* obj = ObjectOf(node);
+  node->setText(0, rsaistartposition + Sep() + XY(c, 0, 1));
+  obj->X = c.Number(0, 1);
+  obj->Y = c.Number(1, 1);
+}
+
+void AINoBuild(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Under(c.T(), rsaiautobuild);
+  node->setText(0, rsaiautobuild + Sep() + rsnoreal);
+  SetNodePicture(node, 128);
+  ReplaceObject(node, hvoAINoBuild, [](TGenericMissionObject& o) {
+    o.Enabled = true;
+    o.AutoBuild = false;
+  });
+}
+
+// The one-number AI settings of "!SET_AI_CHARACTER".
+void AISetting(TCommandContext& c, const QString& label, int picture) {
+  QTreeWidgetItem* node = c.Under(c.T(), label);
+  if (c.Code == hvoAIMaxTroups) {
+    ReplaceObject(node, hvoAIMaxTroups, [&](TGenericMissionObject& o) { o.Amount = c.Number(0, 1); });
+  } else {
+    ObjectOf(node)->Amount = c.Number(0, 1);
+  }
+  node->setText(0, label + Sep() + c.Word(0));
+  if (picture != NoPicture) SetNodePicture(node, picture);
+}
+
+void TroupParam(TCommandContext& c) {
+  const int group = AIGroupWord(c.P[0]);
+  QTreeWidgetItem* node = c.Under(c.T(), AIGroupLabel(group));
+  node->setText(0, AIGroupLabel(group) + Sep() + c.Word(2) + QStringLiteral(" ") + rsrows +
+                       QStringLiteral(", ") + c.Word(1) + QStringLiteral(" ") + rsmen);
+  ReplaceObject(node, hvoDefenceFormation, [&](TGenericMissionObject& o) {
+    o.AITroopType = THoVAITroupTypes(group);
+    o.Amount = c.Number(1, 1);
+    o.Rows = c.Number(2, 1);
+  });
+}
+
+void SetAlliance(TCommandContext& c) {
+  QTreeWidgetItem* team = c.T();
+  if (!team) throw TPassOver{};
+  QTreeWidgetItem* alliances = c.Find(rsalliances, team);
+  if (!alliances) throw TPassOver{};
+  const int other = c.Number(0, 1);
+  const QString entryPrefix = QStringLiteral(" ") + TeamPrefix(qint64(other) + 1);
+  QTreeWidgetItem* entry = c.Find(entryPrefix, alliances);
+  if (!entry) throw TPassOver{};
+  // Every entry starts as an enemy; only an alliance changes it.
+  if (c.Number(1, 1) != 1) return;
+  entry->setText(0, entryPrefix + Sep() + NameAt(&THoVDialogTextObject::AllyNames, hvalAllied));
+  SetNodePicture(entry, 117);
+  ReplaceObject(entry, hvoAlly, [&](TGenericMissionObject& o) {
+    o.AllyType = hvalAllied;
+    o.PlayerIndex = other;
+  });
+}
+
+void SetNewRemap(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Under(c.T(), rscolor);
+  // The eight numbers of its own line: a short line must not take the
+  // words of the next one.
+  QByteArrayList words;
+  for (const QByteArray& w : c.P) {
+    if (w.isEmpty() || w.contains('\r')) break;
+    words.append(w);
+  }
+  const QString remap = codepage::toText(words.join(' '));
+  const THoVColorTypes colour = RemapToColor(remap);
+  QString caption = rscolor + Sep() + ColourNameAt(colour);
+  if (colour == hvcUnknown) caption += QStringLiteral(" (") + remap + QStringLiteral(")");
+  node->setText(0, caption);
+  SetNodePicture(node, 119);
+  ReplaceObject(node, hvoTeamColor, [&](TGenericMissionObject& o) {
+    o.ColourIndex = colour;
+    if (colour == hvcUnknown) o.Remap = remap;
+  });
+}
+
+void SetMapColor(TCommandContext& c) {
+  QTreeWidgetItem* node = c.Under(c.T(), rsminimapcolor);
+  const int index = c.Number(0, 1);
+  const THoVColorTypes colour = ColorIndexToColor(index);
+  QString caption = rsminimapcolor + Sep() + ColourNameAt(colour);
+  if (colour == hvcUnknown) caption += QStringLiteral(" (") + c.Word(0) + QStringLiteral(")");
+  node->setText(0, caption);
+  SetNodePicture(node, 120);
+  ReplaceObject(node, hvoMiniMapColor, [&](TGenericMissionObject& o) {
+    o.ColourIndex = colour;
+    if (colour == hvcUnknown) o.MapColour = index;
+  });
+}
+
+// ---------------------------------------------------------------------------
+// Qualifiers of the last building or troop group of the team and level
+
+TGenericMissionObject* LastOf(TCommandContext& c, const QString& group, QTreeWidgetItem** node) {
+  QTreeWidgetItem* parent = c.Under(c.TL(), group);
+  if (parent->childCount() == 0) throw TPassOver{};
+  *node = parent->child(parent->childCount() - 1);
+  return ObjectOf(*node);
+}
+
+// The caption before its first "//", trailing blank kept.
+QString CutCaption(const QString& caption) {
+  const qsizetype slashes = caption.indexOf(QStringLiteral("//"));
+  return slashes < 0 ? caption : caption.left(slashes);
+}
+
+void Qualify(TCommandContext& c) {
+  QTreeWidgetItem* node = nullptr;
+  TGenericMissionObject* obj = nullptr;
+  QString added;
+  switch (c.Code) {
+    case hvoBuildingDamage:
+      obj = LastOf(c, rsbuildings, &node);
+      obj->Damage = c.Number(0, 1);
+      added = QStringLiteral(" ") + rswithdamage + QStringLiteral(" ") + c.Word(0);
+      break;
+    case hvoMoveTroups:
+      obj = LastOf(c, rstroops, &node);
+      obj->Moving = true;
+      obj->MoveX = c.Number(0, 1);
+      obj->MoveY = c.Number(1, 1);
+      obj->MoveDirection = c.Number(2, 1);
+      added = rsmovingto + QStringLiteral(" ") + XY(c, 0, 1);
+      break;
+    case hvoTroupAttack:
+      obj = LastOf(c, rstroops, &node);
+      obj->Attacking = true;
+      obj->AttackX = c.Number(0, 1);
+      obj->AttackY = c.Number(1, 1);
+      added = rsattacking + QStringLiteral(" ") + XY(c, 0, 1);
+      break;
+    default:  // hvoTroupFood
+      obj = LastOf(c, rstroops, &node);
+      obj->FullCondition = true;
+      added = QStringLiteral(" ") + rsonfullhealth;
+      break;
+  }
+  node->setText(0, CutCaption(node->text(0)) + added + WithComment(obj->Comment));
+}
+
+}  // namespace
+
+void CopyAIAttack(TCommandContext& c) {
+  const TMissionData& d = c.Data;
+  TMissionTreeNode* node = NewObjectNode(c, c.T(), rsaiattacks, "Unknown AI Attack", 138);
+  auto* obj = new TGenericMissionObject(hvoAIAttack);
+  // Type and target are kept as read, also outside their lists, so that
+  // they are written back unchanged.
+  obj->AttackType = THoVAIAttackTypes(d.PendingAttackType);
+  obj->X = d.PendingAttackX;
+  obj->Y = d.PendingAttackY;
+  obj->AttackCounter = d.PendingAttackCounter;
+  for (std::size_t g = 0; g < obj->TroopAmounts.size(); ++g) {
+    obj->TroopAmounts[g] = d.PendingTroopAmounts[g];
+  }
+  obj->Amount = d.PendingTotalAmount;
+  obj->AttackTarget = THoVAIAttackTargetTypes(d.PendingAttackTarget);
+  obj->TakeAll = d.PendingTakeAll;
+  obj->AttackRange = d.PendingAttackRange;
+  if (obj->AttackType == haaForever) obj->AttackCounter = 0;
+  if (obj->AttackTarget != haatCustomXY) {
+    obj->X = 1;
+    obj->Y = 1;
+  }
+  obj->Comment = c.C;
+  node->SetData(obj);
+  node->setText(0, rstype + Sep() + NameAt(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) +
+                       QStringLiteral(" ") + rstarget + Sep() +
+                       NameAt(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) +
+                       WithComment(obj->Comment));
+}
+
+void RunCommandPart(TCommandContext& c) {
+  switch (c.Code) {
+    case hvoRoad:
+      PlaceTile(c, hvoRoad, rsroads, "Unknown Road", rsroadtitle, 35);
+      break;
+    case hvoPloughfield:
+      PlaceTile(c, hvoPloughfield, rsploughfields, "Unknown Ploughfield", rsploughfieldtitle, 36);
+      break;
+    case hvoWineField:
+      PlaceTile(c, hvoWineField, rswinefields, "Unknown Wine Field", rswinefieldtitle, 37);
+      break;
+    case hvoBuilding: SetHouse(c); break;
+    case hvoUnit:
+    case hvoAnimals: SetUnit(c); break;
+    case hvoTroups: SetGroup(c); break;
+    case hvoClearUp:
+    case hvoClearAll: ClearUp(c); break;
+    case hvoAIDefence: SetAIDefence(c); break;
+
+    case hvoUnitByStoreHouse: UnitByStock(c); break;
+    case hvoBlockHouse: HouseList(c, hvoBlockHouse, rsblockedbuildings, "Unknown Blocked Building"); break;
+    case hvoAllowHouse: HouseList(c, hvoAllowHouse, rsallowedbuildings, "Unknown Allowed Building"); break;
+    case hvoAllowAllBuildings: ReleaseAllHouses(c); break;
+    case hvoWare:
+    case hvoWareToSecond:
+    case hvoWareToAll: AddWare(c, c.Code); break;
+    case hvoWeapon: AddWeapon(c); break;
+    case hvoGoal:
+    case hvoSendMessage: AddGoalOrMessage(c); break;
+    case hvoLostGoal: AddGoal(c, hvoLostGoal, rslostgoals, "Unknown Lost Goal", 123); break;
+
+    case hvoCenterScreen: CenterScreen(c); break;
+    case hvoAIStartPosition: AIStartPosition(c); break;
+    case hvoAINoBuild: AINoBuild(c); break;
+    case hvoAIMaxRecruts: AISetting(c, rsaimaxrecruits, 131); break;
+    case hvoAIRecrutTimer: AISetting(c, rsairecruittimer, 132); break;
+    case hvoAIMaxLabours: AISetting(c, rsaimaxlabours, 133); break;
+    case hvoAIMaxSerfs: AISetting(c, rsaiserffactor, 134); break;
+    case hvoAITownDefence: AISetting(c, rsaitowndefence, NoPicture); break;
+    case hvoAIAggressiveness: AISetting(c, rsaiaggressiveness, NoPicture); break;
+    case hvoAIMaxTroups: AISetting(c, rsmaxtroops, 135); break;
+    case hvoDefenceFormation: TroupParam(c); break;
+    case hvoAlly: SetAlliance(c); break;
+    case hvoTeamColor: SetNewRemap(c); break;
+    case hvoMiniMapColor: SetMapColor(c); break;
+
+    case hvoBuildingDamage:
+    case hvoMoveTroups:
+    case hvoTroupAttack:
+    case hvoTroupFood: Qualify(c); break;
+
+    case hvoSetMap: SetMap(c); break;
+    case hvoMultiplayer: SetMultiplayer(c); break;
+    case hvoAllFighting: SetTactic(c); break;
+    case hvoMaxTeams: SetMaxPlayer(c); break;
+    case hvoCurTeam: SetCurrPlayer(c); break;
+    case hvoHumanTeam: SetHumanPlayer(c); break;
+    case hvoAITeam: SetAIPlayer(c); break;
+
+    default:  // no part of their own: null, enable player, storehouse, AI attack
+      break;
+  }
+}
+
+}  // namespace missionread

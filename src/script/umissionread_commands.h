@@ -1,0 +1,74 @@
+#pragma once
+// What the command processor's frame and its commands share: the words of
+// one command and the places where its nodes go.
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+#include "mission/hovtypes.h"
+#include "mission/udialogtext.h"
+#include "mission/ustrings.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class TMissionData;
+class TMissionTreeNode;
+
+namespace missionread {
+
+// Thrown by a command that does not apply (its team, level or "Generic"
+// node is missing, its game code is unknown, its precondition fails): the
+// command is passed over without a report.
+struct TPassOver {};
+
+struct TCommandContext {
+  TMissionData& Data;
+  QTreeWidget* Tree;
+  THoVObjectType Code;
+  const QByteArray& Text;
+  QByteArray Command;
+  int Position;
+  std::array<QByteArray, 8> P;  // the parameter words P0 to P7
+  QString C;                    // the line comment
+
+  // P[k] as text, and as a number with its default.
+  QString Word(int k) const;
+  int Number(int k, int Default) const;
+
+  // TMissionData::FindNode, remembered between commands.
+  QTreeWidgetItem* Find(const QString& Prefix, QTreeWidgetItem* Parent) const;
+  bool Multiplayer() const;
+
+  // The placing rules; nullptr when the node is not in the tree.
+  QTreeWidgetItem* G() const;
+  QTreeWidgetItem* T() const;
+  QTreeWidgetItem* TL() const;
+  QTreeWidgetItem* GL() const;
+  QTreeWidgetItem* GT() const;
+
+  // The node with Prefix below Place. A missing Place passes the command
+  // over; a missing node below an existing Place is an access violation.
+  QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix) const;
+  // A new last child of Group with its placeholder caption and picture.
+  TMissionTreeNode* NewNode(QTreeWidgetItem* Group, const QString& Placeholder,
+                            int Picture) const;
+};
+
+// Throws HovError (AccessViolation) for a node or object that should exist.
+[[noreturn]] void Missing(const char* What);
+
+// The command's own part, for codes 1 to 49.
+void RunCommandPart(TCommandContext& c);
+// "!COPY_AI_ATTACK": the pending attack becomes an object of the team.
+void CopyAIAttack(TCommandContext& c);
+
+// An entry of one of DialogText's name lists, or rsunknown for an index
+// outside the list (values stored as read may be anything).
+template <std::size_t N>
+QString NameAt(const std::array<QString, N> THoVDialogTextObject::*List, int Index) {
+  if (!DialogText || Index < 0 || Index >= int(N)) return rsunknown;
+  return (DialogText->*List)[Index];
+}
+
+}  // namespace missionread

@@ -1,0 +1,225 @@
+// The frame of the command processor: the words of a command, the places
+// its nodes go, the rewrites, the part that runs after every command
+// (supply-level blocks, AI attack lines, two-word keywords) and the report
+// of a command that fails.
+
+#include <QTreeWidget>
+
+#include "mission/missionhost.h"
+#include "mission/udialogtext.h"
+#include "mission/umissionobjects.h"
+#include "mission/umissionobjects_words.h"
+#include "mission/ustrings.h"
+#include "platform/codepage.h"
+#include "platform/errors.h"
+#include "script/umissionread.h"
+#include "script/umissionread_commands.h"
+#include "script/umissionread_nodes.h"
+
+namespace missionread {
+
+namespace {
+
+constexpr char kBlank = ' ';
+constexpr char kCR = 13;
+
+// The next word from pos on, leading blanks skipped; pos moves past the
+// blank that ends it, as the script word functions cut the rest.
+QByteArray NextWord(const QByteArray& text, qsizetype& pos) {
+  const qsizetype size = text.size();
+  while (pos < size && text[pos] == kBlank) ++pos;
+  const qsizetype start = pos;
+  while (pos < size && text[pos] != kBlank) ++pos;
+  const QByteArray word = text.mid(start, pos - start);
+  if (pos < size) ++pos;
+  return word;
+}
+
+// The comment of the command's own line. Only that line is looked at, so
+// the cost does not grow with the rest of the script.
+QByteArray LineComment(const QByteArray& text, int position) {
+  const qsizetype from = qMax(0, position);
+  const qsizetype cr = text.indexOf(kCR, from);
+  if (cr < 0) return {};
+  return GetLineComment(text.mid(from, cr - from + 2));
+}
+
+void TakeWords(TCommandContext& c) {
+  const int count =
+      (c.Code >= 0 && c.Code < THoVObjectTypeCount) ? CommandFixed[c.Code].ParamCount : 0;
+  // P0 and P1 always; P(k + 1) when the count is at least k, for k 1 to 6.
+  const int taken = 2 + qBound(0, count, 6);
+  qsizetype pos = qsizetype(qMax(0, c.Position)) + c.Command.size();
+  for (int k = 0; k < taken; ++k) c.P[k] = NextWord(c.Text, pos);
+  c.C = codepage::toText(LineComment(c.Text, c.Position));
+}
+
+void SetAIAttackLine(TCommandContext& c) {
+  TMissionData& d = c.Data;
+  const QByteArray& key = c.P[0];
+  if (key == "TYPE") {
+    d.PendingAttackType = c.Number(1, 0);
+    d.PendingAttackX = 0;
+    d.PendingAttackY = 0;
+    d.PendingAttackCounter = 0;
+    d.PendingTroopAmounts.fill(0);
+    d.PendingTotalAmount = 0;
+    d.PendingAttackTarget = 0;
+    d.PendingTakeAll = false;
+    d.PendingAttackRange = -1;
+  } else if (key == "TOTAL_AMOUNT") {
+    d.PendingTotalAmount = c.Number(1, 0);
+  } else if (key == "TAKEALL") {
+    d.PendingTakeAll = true;
+    d.PendingTroopAmounts.fill(0);
+  } else if (key == "TROUP_AMOUNT") {
+    const int group = c.Number(1, 0);
+    if (group >= 0 && group < int(d.PendingTroopAmounts.size())) {
+      d.PendingTroopAmounts[group] = c.Number(2, 1);
+    }
+    d.PendingTakeAll = false;
+  } else if (key == "TARGET") {
+    d.PendingAttackTarget = c.Number(1, 0);
+  } else if (key == "COUNTER") {
+    d.PendingAttackCounter = c.Number(1, 0);
+  } else if (key == "RANGE") {
+    d.PendingAttackRange = c.Number(1, 0);
+  } else if (key == "POSITION") {
+    d.PendingAttackX = c.Number(1, 1);
+    d.PendingAttackY = c.Number(2, 1);
+  }
+}
+
+// Whether Command is the first word of a two-word keyword of the command
+// table ("!SET_AI_CHARACTER"); only then can it form one with its P0.
+bool StartsTwoWordKeyword(const QByteArray& command) {
+  static const QByteArrayList firstWords = [] {
+    QByteArrayList words;
+    for (const THoVCommandFixed& row : CommandFixed) {
+      const QByteArray keyword(row.Command);
+      const qsizetype blank = keyword.indexOf(kBlank);
+      if (blank > 0) words.append('!' + keyword.left(blank));
+    }
+    return words;
+  }();
+  return firstWords.contains(command);
+}
+
+// "!SET_STOCK x y" is a storehouse with three roads below its door.
+void RewriteStorehouse(TCommandContext& c) {
+  c.Code = hvoBuilding;
+  c.P[2] = c.P[1];
+  c.P[1] = c.P[0];
+  c.P[0] = "11";
+  const int x = c.Number(1, 1);
+  const int y = c.Number(2, 1);
+  for (int dx = 0; dx < 3; ++dx) {
+    const QByteArray road = "!SET_STREET " + QByteArray::number(x - dx) + " " +
+                            QByteArray::number(qint64(y) + 1) + " //aaaa";
+    c.Data.ProcessCommand(hvoRoad, road, "!SET_STREET", 0);
+  }
+}
+
+}  // namespace
+
+[[noreturn]] void Missing(const char* What) {
+  throw HovError(ErrorKind::AccessViolation, What);
+}
+
+QString TCommandContext::Word(int k) const { return codepage::toText(P[k]); }
+
+int TCommandContext::Number(int k, int Default) const { return ScriptNumber(P[k], Default); }
+
+QTreeWidgetItem* TCommandContext::Find(const QString& Prefix, QTreeWidgetItem* Parent) const {
+  if (!Data.ReaderNodes) Data.ReaderNodes = std::make_shared<TReaderNodeCache>();
+  return Data.ReaderNodes->Find(Tree, Prefix, Parent);
+}
+
+bool TCommandContext::Multiplayer() const {
+  const TGenericMissionObject* type = NodeData(Find(rsmissiontype, nullptr));
+  return type &&
+         (type->MissionType == hovmMultiplayer || type->MissionType == hovmMultiplayerAllFighting);
+}
+
+QTreeWidgetItem* TCommandContext::G() const { return Find(rsgeneric, nullptr); }
+
+QTreeWidgetItem* TCommandContext::T() const {
+  return Find(rsteam + QStringLiteral(" ") + QString::number(qint64(CurrentTeam) + 1), nullptr);
+}
+
+QTreeWidgetItem* TCommandContext::TL() const {
+  QTreeWidgetItem* team = T();
+  if (!team || !Multiplayer()) return team;
+  const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
+  const int level = Data.StartingSuppliesLevel;
+  if (level < 0 || level > 2) return nullptr;
+  return Find(rsstartingsupplies + QStringLiteral(": ") + *levels[level], team);
+}
+
+QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G(); }
+
+QTreeWidgetItem* TCommandContext::GT() const { return Multiplayer() ? T() : G(); }
+
+QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) const {
+  // Without its place the command has nowhere to go; a search of the whole
+  // tree instead would put it into another team.
+  if (!Place) throw TPassOver{};
+  QTreeWidgetItem* node = Find(Prefix, Place);
+  if (!node) Missing("node not found");
+  return node;
+}
+
+TMissionTreeNode* TCommandContext::NewNode(QTreeWidgetItem* Group, const QString& Placeholder,
+                                           int Picture) const {
+  return AddChildNode(Group, Placeholder, Picture);
+}
+
+}  // namespace missionread
+
+using namespace missionread;
+
+void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
+                                  const QByteArray& Command, int Position) {
+  QString section = QStringLiteral("01: ") + rsextractingparams;
+  try {
+    TCommandContext c{*this, MissionHost ? MissionHost->TreeView() : nullptr,
+                      Code, Text, Command, Position, {}, {}};
+    TakeWords(c);
+
+    if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
+    if (c.Code == hvoSetStorehouse) RewriteStorehouse(c);
+
+    section = QStringLiteral("02: ") + rsproccessingitem;
+    if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
+      try {
+        RunCommandPart(c);
+      } catch (const TPassOver&) {
+      }
+    }
+
+    if (Command == "!IF") {
+      if (c.P[0] == "MEDIUM_WARES") StartingSuppliesLevel = 1;
+      if (c.P[0] == "MANY_WARES") StartingSuppliesLevel = 2;
+    }
+    if (Command == "!ENDIF") StartingSuppliesLevel = 0;
+    if (Command == "!SET_AI_ATTACK") SetAIAttackLine(c);
+    if (Command == "!COPY_AI_ATTACK") {
+      try {
+        CopyAIAttack(c);
+      } catch (const TPassOver&) {
+      }
+    }
+    if (!c.P[0].isEmpty() && StartsTwoWordKeyword(Command)) {
+      const QByteArray twoWords = Command + ' ' + c.P[0];
+      const THoVObjectType kind = CommandToObjectType(twoWords);
+      if (kind != hvoNull) ProcessCommand(kind, Text, twoWords, Position);
+    }
+  } catch (...) {
+    const QString last =
+        codepage::toText(Command) + QStringLiteral(" at index ") + QString::number(Position);
+    if (!ReportCaughtError(std::current_exception(), QStringLiteral("Command Processing Function"),
+                           section, last, rsmissionitembugnotes)) {
+      throw;
+    }
+  }
+}

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "mission/umissionobjects.h"
+#include "script/umissionread.h"
+#include "support/missiongen.h"
+#include "support/readerfixture.h"
+
+namespace {
+
+QByteArray Encode(QByteArray plain) {
+  for (char& b : plain) b = char(b ^ 0xA7);
+  return plain;
+}
+
+const QByteArray kScript =
+    "!SET_MAP \"data\\mission\\sMaps\\a.map\"\r\n"
+    "!SET_MAX_PLAYER 2\r\n"
+    "!SET_CURR_PLAYER 0 // first\r\n"
+    "!SET_HUMAN_PLAYER 0\r\n"
+    "!SET_HOUSE 11 10 12 // store\r\n"
+    "!SET_CURR_PLAYER 1\r\n"
+    "!SET_AI_PLAYER\r\n"
+    "!SET_STREET 3 4\r\n";
+
+const QString kCorruptText = "Error: Mission does not contain \"!SET_MAP\". The data is corrupt.";
+const QString kCorruptEncoded =
+    "Error: Mission does not contain \"!SET_MAP\". The file is corrupt or not a valid Hollowvale "
+    "mission file. \nPossibly the file is unencoded, in which case you should select "
+    "\"File->Load Non-encoded File\" from the main menu.";
+const QString kCorruptPlain =
+    "Error: Mission does not contain \"!SET_MAP\". The file is corrupt or not a valid Hollowvale "
+    "mission file. \nPossibly the file is encoded, in which case you should load it normally, "
+    "not with \"Load Non-encoded File\"";
+
+class MissionFileTest : public ReaderTest {
+ protected:
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  void LoadFile(const QString& path, bool nonEncoded) {
+    MissionData->Busy = true;
+    MissionData->LoadMission(path, QByteArray(), nonEncoded);
+  }
+  QStringList Team2Roads() { return Captions(Node({"Team 2", "Roads"})); }
+
+  QTemporaryDir dir;
+};
+
+TEST_F(MissionFileTest, EncodedAndPlainFilesReadAsTheEditorTextDoes) {
+  Load(kScript);
+  const std::vector<NodeRow> fromText = AllRows();
+  ASSERT_NE(Node({"Team 1", "Buildings", "Storehouse at 10,12 // store"}), nullptr);
+  ASSERT_EQ(Team2Roads(), QStringList{"Road at 3,4"});
+
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool nonEncoded;
+  } files[] = {{"encoded.dat", Encode(kScript), false}, {"plain.dat", kScript, true}};
+  for (const auto& f : files) {
+    Reset();
+    LoadFile(Write(f.name, f.bytes), f.nonEncoded);
+    EXPECT_EQ(AllRows(), fromText) << f.name;
+  }
+  EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(MissionFileTest, EndOfTextMarkEndsTheScript) {
+  const QByteArray after = "!SET_STREET 9 9\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    bool nonEncoded;
+    QStringList roads;
+  } cases[] = {
+      {"plain file with a stored 26", kScript + '\x1A' + after, true, {"Road at 3,4"}},
+      // The stored 26 of an encoded file is the encoding of 0xBD.
+      {"encoded file with a stored 26", Encode(kScript + '\xBD' + after), false, {"Road at 3,4"}},
+      // A plain file holding 0xBD loses the rest in the encoded round trip.
+      {"plain file holding 0xBD", kScript + '\xBD' + after, true, {"Road at 3,4"}},
+      {"plain file without a mark", kScript + after, true, {"Road at 3,4", "Road at 9,9"}},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    LoadFile(Write("mission.dat", c.bytes), c.nonEncoded);
+    EXPECT_EQ(Team2Roads(), c.roads) << c.name;
+  }
+  // The editor's text is read whole.
+  Reset();
+  Load(kScript + '\xBD' + after);
+  EXPECT_EQ(Team2Roads(), (QStringList{"Road at 3,4", "Road at 9,9"}));
+}
+
+TEST_F(MissionFileTest, EndOfTextPassLeavesTheProgramFolderAlone) {
+  const QString temp = QDir(QCoreApplication::applicationDirPath()).filePath("temp.dat");
+  ASSERT_FALSE(QFile::exists(temp));
+  LoadFile(Write("mission.dat", Encode(kScript)), false);
+  EXPECT_FALSE(QFile::exists(temp));
+  EXPECT_EQ(Team2Roads(), QStringList{"Road at 3,4"});
+}
+
+TEST_F(MissionFileTest, ValidityCheckNeedsTheMapKeywordAndNamesTheLikelyMistake) {
+  enum Kind { Text, Encoded, Plain, EncodedReadPlain, PlainReadEncoded };
+  const struct {
+    const char* name;
+    Kind kind;
+    QByteArray script;
+    bool valid;
+    QString message;
+  } cases[] = {
+      {"text", Text, kScript, true, ""},
+      {"map colour only", Text, "!SET_MAP_COLOR 5\r\n", true, ""},
+      {"in a comment", Text, "// !SET_MAP later\r\n", true, ""},
+      {"lower case", Text, "!set_map a.map\r\n", false, kCorruptText},
+      {"encoded file", Encoded, kScript, true, ""},
+      {"plain file", Plain, kScript, true, ""},
+      {"encoded file without it", Encoded, "!SET_MAX_PLAYER 2\r\n", false, kCorruptEncoded},
+      {"plain file without it", Plain, "!SET_MAX_PLAYER 2\r\n", false, kCorruptPlain},
+      {"encoded file read plain", EncodedReadPlain, kScript, false, kCorruptPlain},
+      {"plain file read encoded", PlainReadEncoded, kScript, false, kCorruptEncoded},
+  };
+  for (const auto& c : cases) {
+    prompts.clear();
+    bool valid = false;
+    if (c.kind == Text) {
+      valid = TMissionData::IsValidMission(QString(), c.script, false);
+    } else {
+      const bool encodedBytes = c.kind == Encoded || c.kind == EncodedReadPlain;
+      const bool readPlain = c.kind == Plain || c.kind == EncodedReadPlain;
+      const QString path = Write("check.dat", encodedBytes ? Encode(c.script) : c.script);
+      valid = TMissionData::IsValidMission(path, QByteArray(), readPlain);
+    }
+    EXPECT_EQ(valid, c.valid) << c.name;
+    const QStringList expected = c.message.isEmpty() ? QStringList() : QStringList{c.message};
+    EXPECT_EQ(prompts.messages(), expected) << c.name;
+  }
+  // Without a source there is nothing to check.
+  prompts.clear();
+  EXPECT_TRUE(TMissionData::IsValidMission(dir.filePath("none.dat"), QByteArray(), false));
+  EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(MissionFileTest, FileThatCannotBeReadGivesAMessageNotAnException) {
+  // A folder exists but cannot be read as a file, whoever runs the test.
+  const QString path = dir.filePath("folder.dat");
+  ASSERT_TRUE(QDir().mkdir(path));
+
+  bool valid = true;
+  EXPECT_NO_THROW(valid = TMissionData::IsValidMission(path, QByteArray(), false));
+  EXPECT_FALSE(valid);
+  EXPECT_EQ(prompts.messages(), QStringList{"Error: File cannot be read: \"" + path + "\""});
+
+  prompts.clear();
+  EXPECT_NO_THROW(LoadFile(path, false));
+  ASSERT_EQ(prompts.messages().size(), 1);
+  const QString report = prompts.messages()[0];
+  EXPECT_TRUE(report.contains("Function: Load Function\r\n")) << report.toStdString();
+  EXPECT_TRUE(report.contains("Type: Input output error\r\n"));
+  EXPECT_TRUE(report.contains("Section: 01: Decoding file\r\n"));
+  EXPECT_EQ(host.tree->topLevelItemCount(), 0);
+}
+
+TEST_F(MissionFileTest, LoadWithoutSourceOrMapKeywordBuildsNothing) {
+  LoadFile(dir.filePath("none.dat"), false);
+  EXPECT_EQ(prompts.messages(),
+            QStringList{"Error: File does not exist: \"" + dir.filePath("none.dat") + "\""});
+
+  prompts.clear();
+  LoadFile(Write("bad.dat", Encode("!SET_MAX_PLAYER 2\r\n")), false);
+  EXPECT_EQ(prompts.messages(), QStringList{kCorruptEncoded});
+  EXPECT_EQ(host.tree->topLevelItemCount(), 0);
+}
+
+TEST_F(MissionFileTest, LoadShowsItsStepsAndAHintPage) {
+  host.joke = false;
+  Load(kScript);
+  EXPECT_TRUE(host.joke);  // left up for the caller
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(host.labels.value(THostLabel::lblStatus), "Finalising load");
+}
+
+TEST(ScriptNormalisation, LineEndsTabsQuotesAndCommandsBecomeSingleBlankWords) {
+  const struct {
+    QByteArray in;
+    QByteArray out;
+  } cases[] = {
+      {"!A\tB", " !A B"},
+      {"a\nb", "a \r b"},
+      {"a\rb", "a \r b"},
+      {"a\r\nb", "a \r \r b"},
+      {"!SET_MAP \"my maps\\x.map\"", " !SET_MAP my maps\\x.map "},
+      {"!A 1!B 2", " !A 1 !B 2"},
+      {"a      b", "a b"},
+      {"!A//c\r\n", " !A//c \r \r "},
+  };
+  for (const auto& c : cases) {
+    const QByteArray once = missionread::NormaliseScript(c.in);
+    EXPECT_EQ(once, c.out) << c.in.toStdString();
+    EXPECT_EQ(missionread::NormaliseScript(once), once) << c.in.toStdString();
+  }
+}
+
+TEST(ScriptNumbers, OnlyWholeNumbersConvert) {
+  const struct {
+    QByteArray word;
+    int value;
+  } cases[] = {{"12", 12},  {"-3", -3},       {"+4", 4},           {"", 7},
+               {"\r", 7},   {"1x", 7},        {"0x10", 7},         {"-", 7},
+               {"2147483647", 2147483647},    {"2147483648", 7},   {"-2147483648", -2147483647 - 1}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(missionread::ScriptNumber(c.word, 7), c.value) << c.word.toStdString();
+  }
+}
+
+// Scripts whose commands are cut apart in unusual ways; each result is the
+// roads of team 1 and whether its last troop group is on full health.
+TEST_F(ReaderTest, ScannerFindsCommandsByTheirBlanks) {
+  const QByteArray header =
+      "!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 0\r\n!SET_CURR_PLAYER 1\r\n"
+      "!SET_CURR_PLAYER 0\r\n!SET_GROUP 14 1 1 0 1 1\r\n";
+  const struct {
+    const char* name;
+    QByteArray body;
+    QStringList roads;
+    bool fullHealth;
+  } cases[] = {
+      {"glued commands", "!SET_STREET 1 1!SET_STREET 2 2\r\n", {"Road at 1,1", "Road at 2,2"}, false},
+      {"lone line feeds and returns", "!SET_STREET 1 1\n!SET_STREET 2 2\r", {"Road at 1,1", "Road at 2,2"}, false},
+      {"tabs", "!SET_STREET\t3\t4\r\n", {"Road at 3,4"}, false},
+      {"comment glued to the keyword", "!SET_STREET//c 1 1\r\n", {}, false},
+      {"lone exclamation mark", "! SET_STREET 1 1\r\n", {}, false},
+      {"lower case keyword", "!set_street 1 1\r\n", {}, false},
+      {"last word with a line end", "!SET_GROUP_FOOD\r\n", {}, true},
+      {"last word of the text", "!SET_GROUP_FOOD", {}, false},
+      {"parameters run over the line end", "!SET_STREET 5\r\n!SET_GROUP_FOOD\r\n", {"Road at 5,\r"}, true},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Load(header + c.body);
+    EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), c.roads) << c.name;
+    QTreeWidgetItem* troops = Node({"Team 1", "Troops"});
+    ASSERT_EQ(troops->childCount(), 1) << c.name;
+    EXPECT_EQ(NodeData(troops->child(0))->FullCondition, c.fullHealth) << c.name;
+  }
+}
+
+TEST_F(ReaderTest, QuotedMapPathKeepsItsFirstWord) {
+  Load("!SET_MAP \"my maps\\a.map\"\r\n");
+  QTreeWidgetItem* map = Node({"Generic", "Map File"});
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(map->text(0), "Map File: \"my\"");
+  EXPECT_EQ(NodeData(map)->MapFile, "my");
+}
+
+TEST_F(ReaderTest, TeamsNeverNamedAreRemovedAndTheRestRenumbered) {
+  Load("!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
+       "!SET_CURR_PLAYER 1 // kept 2\r\n!SET_HUMAN_PLAYER 1\r\n!SET_STREET 5 5\r\n");
+  EXPECT_EQ(TopLevelCaptions(), (QStringList{"Generic", "Team 1 (Human) // kept 1"}));
+  QTreeWidgetItem* team = Node({"Team 1"});
+  EXPECT_EQ(NodeData(team)->PlayerIndex, 0);
+  EXPECT_EQ(NodeData(team)->Comment, "kept 2");
+  EXPECT_EQ(Captions(Node({"Team 1", "Alliances"})), QStringList());
+  EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 5,5"});
+  EXPECT_EQ(MissionData->CountTeamNodes(), 1);
+}
+
+TEST_F(ReaderTest, TeamsAfterARemovedOneMoveDownWithTheirAlliances) {
+  Load("!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
+       "!SET_CURR_PLAYER 1\r\n!SET_HUMAN_PLAYER 1\r\n"
+       "!SET_CURR_PLAYER 2 // wave 3\r\n!SET_AI_PLAYER\r\n");
+  EXPECT_EQ(TopLevelCaptions(),
+            (QStringList{"Generic", "Team 1 (Human) // ", "Team 2 (AI) // wave 2"}));
+  EXPECT_EQ(NodeData(Node({"Team 2"}))->PlayerIndex, 1);
+  EXPECT_EQ(Captions(Node({"Team 1", "Alliances"})), QStringList{" Team 2: Enemies"});
+  EXPECT_EQ(NodeData(Node({"Team 1", "Alliances", " Team 2"}))->PlayerIndex, 1);
+  EXPECT_EQ(Captions(Node({"Team 2", "Alliances"})), QStringList{" Team 1: Enemies"});
+  EXPECT_EQ(NodeData(Node({"Team 2", "Alliances", " Team 1"}))->PlayerIndex, 0);
+}
+
+TEST_F(ReaderTest, MultiplayerKeepsEveryTeam) {
+  Load("!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n");
+  EXPECT_EQ(TopLevelCaptions(), (QStringList{"Generic", "Team 1 //", "Team 2 //", "Team 3 //"}));
+}
+
+TEST_F(ReaderTest, EveryLoadStartsAtTheFirstTeamAndLevel) {
+  // Left over from an earlier load or from tree editing.
+  CurrentTeam = 1;
+  MissionData->StartingSuppliesLevel = 2;
+  Load("!SET_MAX_PLAYER 2\r\n!SET_STREET 3 4\r\n!SET_CURR_PLAYER 0\r\n!SET_CURR_PLAYER 1\r\n"
+       "!SET_MAP a.map\r\n");
+  EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 3,4"});
+  EXPECT_EQ(Captions(Node({"Team 2", "Roads"})), QStringList());
+
+  Reset();
+  CurrentTeam = 0;
+  MissionData->StartingSuppliesLevel = 2;
+  Load("!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_HOUSE 11 5 5\r\n");
+  EXPECT_EQ(Captions(Node({"Team 1", "Starting Supplies: None", "Buildings"})),
+            QStringList{"Storehouse at 5,5 // "});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, GeneratedMissionIsReadWithoutComplaint) {
+  const QByteArray script = GenerateSinglePlayerMission(400, 8);
+  EXPECT_EQ(script.count('!'), 400);
+  Load(script);
+  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("|").toStdString();
+  EXPECT_EQ(MissionData->CountTeamNodes(), 8);
+  for (int team = 1; team <= 8; ++team) {
+    EXPECT_FALSE(Captions(Node({"Team " + QString::number(team), "Roads"})).isEmpty()) << team;
+    EXPECT_FALSE(Captions(Node({"Team " + QString::number(team), "Troops"})).isEmpty()) << team;
+  }
+}
+
+}  // namespace

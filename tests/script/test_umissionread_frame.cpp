@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <QGraphicsScene>
+#include <QPointer>
+
+#include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
+#include "script/umissionread.h"
+#include "support/readerfixture.h"
+
+namespace {
+
+const QByteArray kHeader =
+    "!SET_MAP maps\\a.map\r\n!SET_MAX_PLAYER 2\r\n"
+    "!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+    "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n"
+    "!SET_CURR_PLAYER 0\r\n";
+
+// The 1-based index of the first "!" of keyword in the normalised script.
+int IndexOf(const QByteArray& script, const QByteArray& keyword) {
+  return int(missionread::NormaliseScript(script).indexOf(keyword)) + 1;
+}
+
+TEST_F(ReaderTest, StorehouseCommandIsAStorehouseWithThreeRoads) {
+  Load(kHeader + "!SET_STOCK 10 20 // main\r\n");
+  EXPECT_EQ(Captions(Node({"Team 1", "Roads"})),
+            (QStringList{"Road at 10,21", "Road at 9,21", "Road at 8,21"}));
+  EXPECT_EQ(Captions(Node({"Team 1", "Buildings"})), QStringList{"Storehouse at 10,20 // main"});
+  const TGenericMissionObject* house = NodeData(Node({"Team 1", "Buildings", "Storehouse"}));
+  EXPECT_EQ(house->BuildingType, hvbStorehouse);
+  EXPECT_EQ(house->X, 10);
+  EXPECT_EQ(house->Y, 20);
+  // The roads' own text never reaches them.
+  EXPECT_TRUE(NodeData(Node({"Team 1", "Roads", "Road at 9"}))->Comment.isEmpty());
+
+  Reset();
+  Load("!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 1\r\n!IF MANY_WARES\r\n"
+       "!SET_STOCK 4 4\r\n!ENDIF\r\n");
+  const QString level = "Starting Supplies: Troops and";
+  EXPECT_EQ(Captions(Node({"Team 1", level, "Roads"})).size(), 3);
+  EXPECT_EQ(Captions(Node({"Team 1", level, "Buildings"})), QStringList{"Storehouse at 4,4 // "});
+}
+
+TEST_F(ReaderTest, SoldiersPlacedAsUnitsBecomeTroopGroups) {
+  Load(kHeader + "!SET_UNIT 17 5 6 // ignored\r\n");
+  EXPECT_EQ(Captions(Node({"Team 1", "Units"})), QStringList());
+  EXPECT_EQ(Captions(Node({"Team 1", "Troops"})), QStringList{"1 Bowman at 5,6 // "});
+  const TGenericMissionObject* group = NodeData(Node({"Team 1", "Troops", "1 Bowman"}));
+  EXPECT_EQ(group->TroopType, hvtBowman);
+  EXPECT_EQ(group->Direction, 0);
+  EXPECT_EQ(group->Rows, 1);
+  EXPECT_EQ(group->Amount, 1);
+}
+
+TEST_F(ReaderTest, SetAttackIsReadAsAttackPosition) {
+  Load(kHeader + "!SET_GROUP 14 1 1 0 1 4 // g\r\n!SET_ATTACK 30 40\r\n");
+  QTreeWidgetItem* node = Node({"Team 1", "Troops", "4 Militia"});
+  EXPECT_EQ(node->text(0), "4 Militia at 1,1 Attacking 30,40 // g");
+  EXPECT_TRUE(NodeData(node)->Attacking);
+  EXPECT_EQ(NodeData(node)->AttackX, 30);
+}
+
+TEST_F(ReaderTest, AttackLinesFillThePendingAttack) {
+  const struct {
+    const char* name;
+    QByteArray lines;
+    std::array<int, 4> amounts;
+    bool takeAll;
+    int range;
+  } cases[] = {
+      {"group outside the four", "!SET_AI_ATTACK TAKEALL\r\n!SET_AI_ATTACK TROUP_AMOUNT 5 9\r\n",
+       {0, 0, 0, 0}, false, 0},
+      {"amount without a number", "!SET_AI_ATTACK TROUP_AMOUNT 3 x\r\n", {0, 0, 0, 1}, false, 0},
+      {"take all clears the amounts", "!SET_AI_ATTACK TROUP_AMOUNT 1 7\r\n!SET_AI_ATTACK TAKEALL\r\n",
+       {0, 0, 0, 0}, true, 0},
+      {"type starts afresh", "!SET_AI_ATTACK RANGE 5\r\n!SET_AI_ATTACK TYPE 2\r\n", {0, 0, 0, 0},
+       false, -1},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Load(kHeader + c.lines);
+    EXPECT_EQ(MissionData->PendingTroopAmounts, c.amounts) << c.name;
+    EXPECT_EQ(MissionData->PendingTakeAll, c.takeAll) << c.name;
+    EXPECT_EQ(MissionData->PendingAttackRange, c.range) << c.name;
+  }
+}
+
+TEST_F(ReaderTest, EachCopyOfTheAttackAddsOneMore) {
+  Load(kHeader + "!SET_CURR_PLAYER 1\r\n!SET_AI_ATTACK TYPE 1\r\n!SET_AI_ATTACK TARGET 2\r\n"
+                 "!COPY_AI_ATTACK\r\n!COPY_AI_ATTACK\r\n");
+  const QString attack = "Type: Once Off Target: Closest Building From Start Position // ";
+  EXPECT_EQ(Captions(Node({"Team 2", "AI Attacks"})), (QStringList{attack, attack}));
+}
+
+TEST_F(ReaderTest, SupplyLevelBlocksDoNotNest) {
+  Load("!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 1\r\n"
+       "!IF MANY_WARES\r\n!IF MEDIUM_WARES\r\n!SET_STREET 1 1\r\n!ENDIF\r\n!SET_STREET 2 2\r\n"
+       "!ENDIF\r\n!ENDIF\r\n!SET_STREET 3 3\r\n");
+  EXPECT_EQ(Captions(Node({"Team 1", "Starting Supplies: Troops (", "Roads"})),
+            QStringList{"Road at 1,1"});
+  EXPECT_EQ(Captions(Node({"Team 1", "Starting Supplies: None", "Roads"})),
+            (QStringList{"Road at 2,2", "Road at 3,3"}));
+}
+
+TEST_F(ReaderTest, FailingCommandIsReportedAndTheNextOneRead) {
+  const struct {
+    QByteArray line;
+    QByteArray keyword;  // where the index points
+    QString command;     // as the report names it
+  } cases[] = {
+      {"!SET_AI_START_POSITION 5 5", "!SET_AI_START_POSITION", "!SET_AI_START_POSITION"},
+      {"!SET_AI_CHARACTER RECRUTS 12", "!SET_AI_CHARACTER", "!SET_AI_CHARACTER RECRUTS"},
+      {"!COPY_AI_ATTACK", "!COPY_AI_ATTACK", "!COPY_AI_ATTACK"},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    prompts.clear();
+    // Team 1 is human: it has no AI settings.
+    const QByteArray script = kHeader + c.line + "\r\n!SET_STREET 1 2\r\n";
+    Load(script);
+    ASSERT_EQ(prompts.messages().size(), 1) << c.line.toStdString();
+    const QString report = prompts.messages()[0];
+    EXPECT_TRUE(report.contains("Function: Command Processing Function\r\n"));
+    EXPECT_TRUE(report.contains("Type: Access Violation\r\n"));
+    EXPECT_TRUE(report.contains("Section: 02: Processing item\r\n"));
+    EXPECT_TRUE(report.contains("Last command proccessed: " + c.command + " at index " +
+                                QString::number(IndexOf(script, c.keyword)) + "\r\n"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(rsmissionitembugnotes + "\r\n"));
+    EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 1,2"});
+  }
+}
+
+// Commands that cannot apply are passed over without a message and change
+// no other team.
+TEST_F(ReaderTest, CommandsWithoutTheirPlaceArePassedOver) {
+  Load(kHeader);
+  const std::vector<NodeRow> before = AllRows();
+  const struct {
+    const char* name;
+    QByteArray body;
+  } cases[] = {
+      {"team that does not exist",
+       "!SET_CURR_PLAYER 5\r\n!SET_HOUSE 11 1 1\r\n!SET_STREET 1 1\r\n!SET_UNIT 0 1 1\r\n"
+       "!ADD_WARE 1 1\r\n!SET_AI_START_POSITION 1 1\r\n!COPY_AI_ATTACK\r\n!SET_ALLIANCE 0 1\r\n"
+       "!SET_NEW_REMAP 1 2 3 4 5 6 7 8\r\n!SET_AI_DEFENSE 1 1 0 0 5 0\r\n!SET_HOUSE_DAMAGE 5\r\n"
+       "!SET_AI_PLAYER\r\n!SET_HUMAN_PLAYER 5\r\n!CLEAR_UP 1 1 1\r\n!BLOCK_HOUSE 13\r\n"
+       "!SET_AI_CHARACTER RECRUTS 3\r\n!SET_CURR_PLAYER 0\r\n"},
+      {"unknown game codes",
+       "!SET_HOUSE 26 1 1\r\n!SET_UNIT 40 1 1\r\n!SET_UNIT -1 1 1\r\n!SET_UNIT_BY_STOCK 20\r\n"
+       "!ADD_WARE 30 5\r\n!ADD_WARE_TO_ALL 30 5\r\n!ADD_WEAPON 3 5\r\n!ADD_GOAL 5 1 0 1\r\n"
+       "!ADD_LOST_GOAL 2 1 0 1\r\n!SET_GROUP 40 1 1 0 1 1\r\n!BLOCK_HOUSE 26\r\n"
+       "!RELEASE_HOUSE 99\r\n"},
+      {"group words outside the four",
+       "!SET_CURR_PLAYER 1\r\n!SET_AI_DEFENSE 1 1 0 4 5 0\r\n"
+       "!SET_AI_CHARACTER TROUP_PARAM 7 1 1\r\n!SET_CURR_PLAYER 0\r\n"},
+      {"alliance with a team that does not exist", "!SET_ALLIANCE 6 1\r\n"},
+      {"building lists and revealers of the wrong team kind",
+       "!SET_CURR_PLAYER 1\r\n!BLOCK_HOUSE 13\r\n!RELEASE_HOUSE 13\r\n!RELEASE_ALL_HOUSES\r\n"
+       "!CLEAR_UP 1 1 1\r\n!SET_CURR_PLAYER 0\r\n"},
+      {"qualifiers before any object", "!SET_HOUSE_DAMAGE 5\r\n!SEND_GROUP 1 1 1\r\n"
+                                       "!ATTACK_POSITION 1 1\r\n!SET_GROUP_FOOD\r\n"},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    prompts.clear();
+    Load(kHeader + c.body);
+    EXPECT_EQ(AllRows(), before) << c.name;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << c.name << ": " << prompts.messages().join("|").toStdString();
+  }
+}
+
+TEST_F(ReaderTest, CommandsBeforeTheGenericNodeArePassedOver) {
+  Load("!SET_UNIT 25 3 4\r\n!ADD_GOAL 3 1 0 1\r\n!CENTER_SCREEN 5 5\r\n!SET_TACTIC\r\n"
+       "!SET_MAP a.map\r\n");
+  EXPECT_TRUE(prompts.messages().isEmpty());
+  EXPECT_EQ(Captions(Node({"Generic", "Animals"})), QStringList());
+  EXPECT_EQ(Captions(Node({"Generic", "Goals"})), QStringList());
+  EXPECT_EQ(Node({"Generic", "Centre Screen"})->text(0), "Centre Screen at 1,1");
+  EXPECT_EQ(Node({"Generic", "Mission Type"})->text(0), "Mission Type: Normal");
+}
+
+TEST_F(ReaderTest, NumbersOutsideTheirListsAreKeptAsRead) {
+  Load(kHeader +
+       "!ADD_GOAL 3 7 0 1\r\n!SET_GROUP 14 1 1 12 1 1\r\n"
+       "!SET_CURR_PLAYER 1\r\n!SET_AI_DEFENSE 5 6 12 0 8 5\r\n"
+       "!SET_AI_ATTACK TYPE 9\r\n!SET_AI_ATTACK TARGET 8\r\n!COPY_AI_ATTACK\r\n");
+  EXPECT_TRUE(prompts.messages().isEmpty());
+  QTreeWidgetItem* goal = Node({"Generic", "Goals"})->child(0);
+  EXPECT_EQ(goal->text(0), "Unknown important buildings of player 2 // ");
+  EXPECT_EQ(NodeData(goal)->GoalStatus, 7);
+  EXPECT_EQ(NodeData(Node({"Team 1", "Troops"})->child(0))->Direction, 12);
+  const TGenericMissionObject* defence = NodeData(Node({"Team 2", "AI Defence Positions"})->child(0));
+  EXPECT_EQ(defence->Direction, 12);
+  EXPECT_EQ(defence->AILine, 5);
+  QTreeWidgetItem* attack = Node({"Team 2", "AI Attacks"})->child(0);
+  EXPECT_EQ(attack->text(0), "Type: Unknown Target: Unknown // ");
+  EXPECT_EQ(NodeData(attack)->AttackType, 9);
+  EXPECT_EQ(NodeData(attack)->AttackTarget, 8);
+}
+
+TEST_F(ReaderTest, TeamColourTakesOnlyTheNumbersOfItsOwnLine) {
+  Load(kHeader + "!SET_NEW_REMAP 1 2 3\r\n!SET_STREET 4 5\r\n");
+  QTreeWidgetItem* colour = Node({"Team 1", "Colour"});
+  EXPECT_EQ(colour->text(0), "Colour: Custom (1 2 3)");
+  EXPECT_EQ(NodeData(colour)->Remap, "1 2 3");
+  EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 4,5"});
+}
+
+TEST_F(ReaderTest, ReplacedValueObjectIsFreedWithItsPictures) {
+  Load(kHeader + "!CENTER_SCREEN 20 30\r\n");
+  QTreeWidgetItem* centre = Node({"Generic", "Centre Screen"});
+  QPointer<TMapImage> picture = NodeData(centre)->Image;
+  QPointer<TMapImage> marker = NodeData(centre)->TeamMarker;
+  ASSERT_TRUE(picture);
+  const int items = int(host.scene->items().size());
+
+  MissionData->ProcessCommand(hvoCenterScreen, " !CENTER_SCREEN 5 6 \r ", "!CENTER_SCREEN", 2);
+  EXPECT_EQ(centre->text(0), "Centre Screen at 5,6");
+  EXPECT_TRUE(picture.isNull());
+  EXPECT_TRUE(marker.isNull());
+  EXPECT_EQ(host.scene->items().size(), items);  // the new object's two pictures
+}
+
+TEST_F(ReaderTest, LineCommentIsTheTextAfterTheSlashesOfTheCommandsLine) {
+  const struct {
+    QByteArray line;
+    QString comment;
+  } cases[] = {
+      {"!SET_HOUSE 11 1 1 //  spaced out  \r\n", "spaced out"},
+      {"!SET_HOUSE 11 1 1\r\n// next line\r\n", ""},
+      {"!SET_HOUSE 11 1 1 // a // b\r\n", "a // b"},
+      {"!SET_HOUSE 11 1 1 //", ""},  // no line end after it
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Load(kHeader + c.line);
+    QTreeWidgetItem* buildings = Node({"Team 1", "Buildings"});
+    ASSERT_EQ(buildings->childCount(), 1) << c.line.toStdString();
+    EXPECT_EQ(NodeData(buildings->child(0))->Comment, c.comment) << c.line.toStdString();
+  }
+}
+
+}  // namespace
