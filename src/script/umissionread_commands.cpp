@@ -553,10 +553,16 @@ void SetAlliance(TCommandContext& c) {
 void SetNewRemap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rscolor);
   // The eight numbers of its own line: a short line must not take the
-  // words of the next one.
+  // words of the next one, nor its own comment, where the writer puts the
+  // colour's name (else every save would add that name once more).
   QByteArrayList words;
   for (const QByteArray& w : c.P) {
     if (w.isEmpty() || w.contains('\r')) break;
+    const qsizetype comment = w.indexOf("//");
+    if (comment >= 0) {
+      if (comment > 0) words.append(w.left(comment));
+      break;
+    }
     words.append(w);
   }
   const QString remap = codepage::toText(words.join(' '));
