@@ -25,6 +25,12 @@ prompts::ScriptedPrompts& prompts() { return *scripted; }
 
 void fail(const char* condition, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: broken promise: %s\n", file, line, condition);
+  // What the reader said may tell why.
+  if (scripted) {
+    for (const QString& text : scripted->messages()) {
+      std::fprintf(stderr, "message box: %s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), QString())));
+    }
+  }
   std::abort();
 }
 

@@ -1,14 +1,25 @@
 // Writes the fuzzers' seed corpora, all made here: small map files, .mo
-// catalogues and settings files, good ones and a few that the readers must
-// refuse. Usage: hovedit_fuzz_seeds <folder>; makes <folder>/umap,
-// <folder>/catalogue and <folder>/inifile.
+// catalogues, settings files and mission scripts, good ones and a few that
+// the readers must refuse, and a dictionary of the script commands.
+// Usage: hovedit_fuzz_seeds <folder>; makes <folder>/umap,
+// <folder>/catalogue, <folder>/inifile, <folder>/script and
+// <folder>/script.dict.
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <cstdio>
 
+#include "mission/udialogtext.h"
+#include "mission/umissionobjects.h"
+#include "platform/codepage.h"
+#include "platform/scriptedprompts.h"
+#include "script/golden_missions.h"
+#include "support/englishvocabulary.h"
+#include "support/fakemissionhost.h"
 #include "support/mapfiles.h"
+#include "support/missiongen.h"
 #include "support/mofiles.h"
 
 namespace {
@@ -123,10 +134,87 @@ bool iniSeeds(const QDir& dir) {
   return true;
 }
 
+// The golden missions as the writer writes them, a generated one and a few
+// written by hand around what the reader has to cope with.
+bool scriptSeeds(const QDir& dir) {
+  prompts::ScriptedPrompts prompts;
+  FakeMissionHost window;
+  EnglishVocabulary vocabulary;
+  const struct {
+    const char* name;
+    void (*build)(QTreeWidget*);
+  } golden[] = {
+      {"two-teams.dat", BuildTwoTeamDefaultMission},
+      {"multiplayer.dat", BuildOneTeamMultiplayerMission},
+      {"rich.dat", BuildRichMission},
+  };
+  for (const auto& g : golden) {
+    MissionData->UnloadMission(true);
+    g.build(window.TreeView());
+    bool written = false;
+    const QString text = MissionData->SaveMission(QString(), false, true, &written);
+    if (!written || !write(dir, g.name, codepage::toBytes(text))) return false;
+  }
+  MissionData->UnloadMission(true);
+
+  const QByteArray small =
+      "!SET_MAP \"data\\mission\\sMaps\\a.map\"\r\n!SET_MAX_PLAYER 2\r\n"
+      "!SET_CURR_PLAYER 0 // first\r\n!SET_HUMAN_PLAYER 0\r\n!SET_HOUSE 11 10 12 // store\r\n"
+      "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n!SET_STREET 3 4\r\n";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } seeds[] = {
+      {"generated-3-teams.dat", GenerateSinglePlayerMission(60, 3)},
+      {"small.dat", small},
+      {"tabs-lf-and-quotes.dat",
+       "\t!SET_MAP\t\"x.map\"\n!SET_MAX_PLAYER 1\n!SET_CURR_PLAYER 0!SET_HUMAN_PLAYER 0\n"
+       "!SET_GROUP 17 5 6 2 3 9 // \"b\"\n!SEND_GROUP 7 8 3\n!SET_GROUP_FOOD\n"},
+      {"ai-attack.dat",
+       "!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n"
+       "!SET_AI_ATTACK TYPE 1\r\n!SET_AI_ATTACK TOTAL_AMOUNT 20\r\n!SET_AI_ATTACK TROUP_AMOUNT 2 5\r\n"
+       "!SET_AI_ATTACK TARGET 3\r\n!SET_AI_ATTACK POSITION 40 50\r\n!SET_AI_ATTACK TAKEALL\r\n"
+       "!COPY_AI_ATTACK 1 // a\r\n!SET_AI_CHARACTER TROUP_PARAM 1 10 2\r\n"},
+      {"out-of-range.dat",
+       "!SET_MAP a.map\r\n!SET_MAX_PLAYER 9\r\n!SET_CURR_PLAYER -1\r\n!SET_CURR_PLAYER 12\r\n"
+       "!SET_HOUSE 99 -5 70000\r\n!SET_UNIT 200 1 1\r\n!SET_ALLIANCE 40 1\r\n!SET_MAP_COLOR 999\r\n"
+       "!ADD_GOAL 77 9 99 -1\r\n!SET_GROUP 17 5 6 12 0 99999999999\r\n"},
+      {"end-of-text.dat", small.left(60) + char(26) + small.mid(60)},
+      {"no-map.dat", small.mid(small.indexOf("!SET_MAX"))},
+  };
+  for (const auto& s : seeds) {
+    if (!write(dir, s.name, s.bytes)) return false;
+  }
+  return true;
+}
+
+// Every command keyword of the vocabulary, as libFuzzer dictionary lines.
+bool scriptDictionary(const QString& path) {
+  THoVDialogTextObject words;
+  words.LoadTexts();
+  QSet<QByteArray> seen;
+  QByteArray dict;
+  for (const THoVObjectInfo& info : words.ObjectInfo) {
+    if (info.Command.isEmpty()) continue;
+    const QByteArray entry = "!" + info.Command.toLatin1() + " ";
+    if (seen.contains(entry)) continue;
+    seen.insert(entry);
+    QByteArray escaped;
+    for (char c : entry) {
+      if (c == '\\' || c == '"') escaped += '\\';
+      escaped += c;
+    }
+    dict += "\"" + escaped + "\"\n";
+  }
+  QFile f(path);
+  return f.open(QIODevice::WriteOnly) && f.write(dict) == dict.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
     return 2;
@@ -135,13 +223,20 @@ int main(int argc, char** argv) {
   const struct {
     const char* name;
     bool (*make)(const QDir&);
-  } corpora[] = {{"umap", mapSeeds}, {"catalogue", catalogueSeeds}, {"inifile", iniSeeds}};
+  } corpora[] = {{"umap", mapSeeds},
+                 {"catalogue", catalogueSeeds},
+                 {"inifile", iniSeeds},
+                 {"script", scriptSeeds}};
   for (const auto& c : corpora) {
     if (!root.mkpath(QString::fromLatin1(c.name))) {
       std::fprintf(stderr, "cannot make %s/%s\n", argv[1], c.name);
       return 1;
     }
     if (!c.make(QDir(root.filePath(QString::fromLatin1(c.name))))) return 1;
+  }
+  if (!scriptDictionary(root.filePath(QStringLiteral("script.dict")))) {
+    std::fprintf(stderr, "cannot write %s/script.dict\n", argv[1]);
+    return 1;
   }
   return 0;
 }
