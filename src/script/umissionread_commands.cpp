@@ -554,10 +554,11 @@ void SetNewRemap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rscolor);
   // The eight numbers of its own line: a short line must not take the
   // words of the next one, nor its own comment, where the writer puts the
-  // colour's name (else every save would add that name once more).
+  // colour's name, nor a command that follows on the line (else every save
+  // would add that name once more, or run that command once more).
   QByteArrayList words;
   for (const QByteArray& w : c.P) {
-    if (w.isEmpty() || w.contains('\r')) break;
+    if (w.isEmpty() || w.contains('\r') || w.startsWith('!')) break;
     const qsizetype comment = w.indexOf("//");
     if (comment >= 0) {
       if (comment > 0) words.append(w.left(comment));
