@@ -87,12 +87,21 @@ TGenericMissionObject* AddValue(QTreeWidgetItem* parent, const QString& caption,
   return obj;
 }
 
+// The map path: the first word of the command's own line. A line without
+// one gives no path rather than its line end or the command that follows,
+// which the writer would write back as the path, to be read, and for a
+// command run, once more at every save and reopen.
+QString MapPath(const TCommandContext& c) {
+  if (c.P[0].contains('\r') || c.P[0].startsWith('!')) return {};
+  return c.Word(0);
+}
+
 void BuildGeneric(TCommandContext& c, bool multiplayer) {
   if (!c.Tree) throw TPassOver{};
   TMissionTreeNode* generic = AddTopLevelNode(c.Tree, rsgeneric, 122);
   c.Data.RemoveLoadingNode();
 
-  const QString map = c.Word(0);
+  const QString map = MapPath(c);
   AddValue(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
       ->MapFile = map;
@@ -140,8 +149,9 @@ void SetMap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Find(rsmapfile, nullptr);
   if (!node) Missing("map file node");
   TGenericMissionObject* obj = ObjectOf(node);
-  node->setText(0, rsmapfile + Sep() + QStringLiteral("\"") + c.Word(0) + QStringLiteral("\""));
-  obj->MapFile = c.Word(0);
+  const QString map = MapPath(c);
+  node->setText(0, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""));
+  obj->MapFile = map;
 }
 
 void SetMultiplayer(TCommandContext& c) {
