@@ -3,6 +3,7 @@
 // the document buttons of the top row and the palette selection frame.
 
 #include <QPixmap>
+#include <QString>
 
 namespace windowpictures {
 
@@ -17,5 +18,12 @@ QPixmap paletteFrame();
 QPixmap palettePicture(int mapObjectIndex, int size = 30);
 // The map object picture of a building kind (THoVBuildingTypes).
 int buildingMapObject(int buildingType);
+
+// The 450 by 360 splash picture shown while the program starts; its bottom
+// strip stays light for the version line written over it.
+QPixmap splashPicture();
+// The small flag beside a language's radio button ("en", "de", "nl", "bs",
+// "pl", "ru"); a blank grey flag for any other code.
+QPixmap languageFlag(const QString& code);
 
 }  // namespace windowpictures

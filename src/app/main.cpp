@@ -1,13 +1,35 @@
-#include <QApplication>
+#include <exception>
 
+#include "app/appenvironment.h"
+#include "app/uapplication.h"
+#include "app/uinit.h"
 #include "app/umain.h"
+#include "app/usethovdir.h"
+#include "mission/ustrings.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(maintitle);
+  THoVApplication app(argc, argv);
+  QApplication::setApplicationName(rsapptitle);
+  appEnvironment() = AppEnvironment::fromApplication();
+
+  // The windows, in the order the program makes them. The new-mission,
+  // map-file, find and replace windows join them with their own work.
   frmHoVEd = new TfrmHoVEd;
-  frmHoVEd->show();
-  const int result = app.exec();
+  frmGetHoVDir = new TfrmGetHoVDir;
+  frmInit = new TfrmInit;
+
+  // Start-up runs before the event loop, so what escapes it is caught here
+  // and shown in the same box as what escapes an event handler.
+  bool goOn = true;
+  try {
+    frmHoVEd->Display_Form(false, false);
+  } catch (...) {
+    goOn = HandleEscapedException(std::current_exception(), {});
+  }
+  const int result = goOn ? app.exec() : 1;
+
+  delete frmInit;
+  delete frmGetHoVDir;
   delete frmHoVEd;
   return result;
 }

@@ -14,7 +14,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/umain_host.h"
 #include "app/umain_synedit.h"
+#include "mission/udialogtext.h"
+#include "mission/umap.h"
+#include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 #include "picturelists.h"
 #include "platform/catalogue.h"
@@ -119,9 +123,23 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   tmrScroll->start();
 
   UpdateCaptions();
+  ConnectStartupHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {
+  if (ownsMissionState_) {
+    // The nodes free their objects while the mission state and the map
+    // still stand; the map's pictures go before the scene that holds them.
+    TreeView->clear();
+    delete MissionData;
+    MissionData = nullptr;
+    delete MapData;
+    MapData = nullptr;
+  }
+  if (host_) {
+    TreePictureIcon = nullptr;
+    host_.reset();
+  }
   if (frmHoVEd == this) frmHoVEd = nullptr;
 }
 
@@ -276,15 +294,28 @@ QPushButton* TfrmHoVEd::AutoSizeButton(QPushButton* Button) {
   return Button;
 }
 
-void TfrmHoVEd::Activate_Form(const QString& LangCode) {
+void ApplyLanguageCatalogue(const QString& LangCode) {
   Catalogue catalogue;
   if (catalogue.load(QStringLiteral("lang/hovedit.") + LangCode + QStringLiteral(".mo"))) {
     ustrings::applyCatalogue(catalogue);
     // Scripts and names are 8-bit text in the catalogue's own code page.
     if (!catalogue.charset().isEmpty()) codepage::setCodePage(catalogue.charset());
   }
+}
+
+void TfrmHoVEd::Activate_Form(const QString& LangCode) {
+  ApplyLanguageCatalogue(LangCode);
   UpdateCaptions();
   LanguageCode = LangCode;
+}
+
+void TfrmHoVEd::FillAIDefenceStatus() {
+  // The vocabulary's names once it is loaded; before that (its names still
+  // empty) the resource strings it is filled from.
+  const bool loaded = DialogText != nullptr && !DialogText->AILineNames[halFront].isEmpty();
+  cbAIDefenceStatus->setItemText(0, loaded ? DialogText->AILineNames[halFront] : rsfrontline);
+  cbAIDefenceStatus->setItemText(1, loaded ? DialogText->AILineNames[halBack] : rsbackline);
+  cbAIDefenceStatus->setCurrentIndex(0);
 }
 
 void TfrmHoVEd::UpdateCaptions() {
@@ -437,9 +468,7 @@ void TfrmHoVEd::UpdateCaptions() {
   lblTroopType->setText(rstrooptype);
   lblAPStatus->setText(rsstatus);
   // The defence line names, front line first, as the vocabulary names them.
-  cbAIDefenceStatus->setItemText(0, rsfrontline);
-  cbAIDefenceStatus->setItemText(1, rsbackline);
-  cbAIDefenceStatus->setCurrentIndex(0);
+  FillAIDefenceStatus();
   cbAI->setText(rsai);
   lblMPSection->setText(rsmultiplayersection);
   cbMPNone->setText(rsnone);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <memory>
 
 #include "mission/hovtypes.h"
 
@@ -35,9 +36,28 @@ class QTimer;
 class QTreeWidget;
 class TSynAnySyn;
 class TSynEdit;
+class THoVEdMissionHost;
 
 // The application title; it stays in English in every language.
 inline const QString maintitle = QStringLiteral("Hollowvale Mission Editor");
+// The greeting of the first start's game-folder dialog.
+inline const QString welcomemessage = QStringLiteral("Welcome to Tamsel's Hollowvale Mission Editor!");
+// The settings file's name.
+inline const QString SettingsFileTitle = QStringLiteral("hovedit.ini");
+// The help file's name, beside the program.
+inline const QString HelpFileTitle = QStringLiteral("hovedit.chm");
+
+// Applies the catalogue "lang/hovedit.<LangCode>.mo" (relative to the
+// current folder) to the resource strings and the code page. A missing or
+// unreadable catalogue changes nothing. Every window's Activate_Form runs it.
+void ApplyLanguageCatalogue(const QString& LangCode);
+
+// What the mission open dialog starts with: the file it opens without
+// showing itself, and the folder it starts browsing in.
+struct TOpenDialogState {
+  QString FileName;
+  QString InitialDir;
+};
 
 // One loading-time hint page.
 struct TJokeData {
@@ -65,6 +85,94 @@ class TfrmHoVEd : public QMainWindow {
   // The team filter check box cbTeam1 .. cbTeam8 for team number 1 .. 8,
   // nullptr for any other number.
   QCheckBox* TeamFilter(int number) const;
+  // Fills the AI defence status list from the vocabulary's defence line
+  // names (the resource strings before the vocabulary is loaded).
+  void FillAIDefenceStatus();
+
+  // ---- Start-up, restart and exit ----
+  // Shows the splash window, applies the stored language to every window
+  // and the vocabulary, makes the mission state and the map, waits with the
+  // splash unless told not to, shows the main window and arms the first-run
+  // timer. DeleteIni deletes the settings file once its language is read.
+  void Display_Form(bool DeleteIni, bool NoSplashDelay);
+  // The work of the one-shot first-run timer: finishes start-up once the
+  // event loop runs (settings or the first-run dialog, the command line).
+  void tmrFirstRunTimer();
+  // Each time the window is shown by the program: arms the first-run timer
+  // (until start-up has finished) and puts the splash window in front.
+  void FormShow();
+  // Leaving the program: the unsaved-changes question; true when the
+  // program may go on to end.
+  bool FormCloseQuery();
+  void mmiExitClick();
+  void mmiEnglishClick();
+  void mmiGermanClick();
+  void mmiDutchClick();
+  void mmiPolishClick();
+  void mmiBosnianClick();
+  void mmiRussianClick();
+  // Language change from the menu, with the restart.
+  void ChangeLangFromMenu(const QString& Code);
+  // 4: restart with "--NoSplash"; 10: restart with "--NoSplashF"; any
+  // other value ends the program.
+  void ExitForm(int Mode);
+  void mmiAboutClick();
+  void mmiHelpBtnClick();
+  // The unsaved-changes question shared by exit, language change, open and
+  // New: true when the caller may go on (saved, or the answer No).
+  bool AskToSaveChanges();
+
+  // ---- Settings ----
+  // The settings file: in the program's folder, or in the user's
+  // configuration folder when the program's folder cannot be written.
+  static QString SettingsFileName();
+  void SaveConfig();
+  void LoadConfig(bool DontSave);
+  void SetLanguageCode(const QString& Code);
+  void SetHoVDir(const QString& Dir);
+  void SetRecentFile(int Index, const QString& FileName, bool DontSave);
+  QString GetRecentFile(int Index) const;
+  void SetRecentFileArray();
+  void mmiSetHoVDirClick();
+  void sePanelWidthChange();
+  void seScrollSpeedChange();
+  void cbPlayerNumbersChange();
+  void cbAutoScrollChange();
+  void cbPanningChange();
+  // Sets the check mark of the language item of LanguageCode only.
+  void SetLanguageMarks();
+
+  // ---- Document state ----
+  void SetFileHasSaved(bool Value);
+  void SetCurrentlyEditName(const QString& Name);
+  void SetFCurrentlyEditPath(const QString& Path);
+  // Save; the document counts as saved afterwards only when the file was
+  // written. Saving arrives with the document cycle: until then nothing is
+  // written and the document stays as it was.
+  void btnSaveClick();
+  // Opens an encoded mission; with SkipDialog the name in OpenDialog is
+  // opened at once. Opening arrives with the document cycle: until then the
+  // name stays remembered in OpenDialog and nothing is opened.
+  void TheOpenFile(bool SkipDialog);
+  // Loads the map named in edtMapFile. The map load arrives with the map
+  // panel work: until then nothing is loaded.
+  void btnLoadMapClick();
+  // The page-change work of pcMain and of pcMapItems.
+  void pcMainChange();
+  void pcMapItemsChange();
+  // Keeps the minimap frame the size of the map view, once start-up has
+  // finished.
+  void sbMapResize();
+  // The master pictures of the map objects and trees.
+  void GenerateImagesFromImageList();
+
+  // ---- Hint pages ----
+  void InitRandomJokes();
+  void SetRandomJoke();
+  void SetDisplayJoke(bool Value);
+  bool GetDisplayJoke() const;
+  void mmiShowLastHintClick();
+  void btnCloseHintClick();
 
   // ---- Top row ----
   QPushButton* btnNew = nullptr;
@@ -358,6 +466,7 @@ class TfrmHoVEd : public QMainWindow {
   std::array<TJokeData, 26> Jokes;  // pages 1 .. 25; entry 0 is unused
   int LastJoke = -1;
   bool ConfigWritable = false;
+  TOpenDialogState OpenDialog;
 
   // Component names of the palette pictures held in the arrays above.
   static const std::array<const char*, THoVBuildingTypesCount> BuildingPictureNames;
@@ -365,7 +474,19 @@ class TfrmHoVEd : public QMainWindow {
   static const std::array<const char*, THoVAnimalTypesCount> AnimalPictureNames;
   static const std::array<const char*, THoVTroupTypesCount> TroopPictureNames;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void ConnectStartupHandlers();
+  void InstallMissionHost();
+  // Rewrites the settings file from the fields and controls; false when it
+  // could not be written (the old file then stays as it was).
+  bool WriteSettingsFile();
+  // Reloads the map of the mission's "Map File" node from the game folder
+  // Dir when that file exists and is not the map on show.
+  void ReloadMissionMap(const QString& Dir);
   void CreateMenus();
   void CreateTopRow(QWidget* central);
   QWidget* CreateMapPage();
@@ -373,6 +494,10 @@ class TfrmHoVEd : public QMainWindow {
   QWidget* CreateOptionsTab();
   QWidget* CreatePlacementTab();
   QWidget* CreateScriptPage();
+
+  std::unique_ptr<THoVEdMissionHost> host_;
+  bool ownsMissionState_ = false;    // start-up made MissionData and MapData
+  bool settingsErrorShown_ = false;  // a failed settings write is reported once
 };
 
 extern TfrmHoVEd* frmHoVEd;

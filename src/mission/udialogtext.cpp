@@ -420,3 +420,10 @@ THoVColorTypes DefaultTeamColour(int Team) {
 int DefaultTeamMapColour(int Team) { return ColorFixed[DefaultTeamColour(Team)].PaletteIndex; }
 
 QString DefaultTeamRemap(int Team) { return QString::fromLatin1(ColorFixed[DefaultTeamColour(Team)].Remap); }
+
+QString UnknownName() { return rsunknown; }
+
+QString ColourName(int Row) {
+  if (!DialogText || Row < 0 || Row >= THoVColorTypesCount) return UnknownName();
+  return DialogText->ColorInfo[std::size_t(Row)].Name;
+}

@@ -57,6 +57,19 @@ class THoVDialogTextObject {
 // Created at start-up and living until the process ends.
 extern THoVDialogTextObject* DialogText;
 
+// The name at Index of one of DialogText's name lists, e.g.
+// ListName(&THoVDialogTextObject::BuildingNames, i): "Unknown" for an index
+// outside the list (a number kept as read from a script) or before the
+// vocabulary is loaded.
+QString UnknownName();
+template <std::size_t N>
+QString ListName(std::array<QString, N> THoVDialogTextObject::*List, int Index) {
+  if (!DialogText || Index < 0 || Index >= int(N)) return UnknownName();
+  return (DialogText->*List)[std::size_t(Index)];
+}
+// The name of a colour table row, "Unknown" outside the table.
+QString ColourName(int Row);
+
 // The fixed columns of the command table.
 struct THoVCommandFixed {
   const char* Command;

@@ -3,7 +3,7 @@
 #include <QGraphicsScene>
 
 #include "mission/missionhost.h"
-#include "mission/umissionobjects_vocab.h"
+#include "mission/udialogtext.h"
 #include "mission/ustrings.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
@@ -83,11 +83,11 @@ QString TGenericMissionObject::GetDisplayName() const {
     case hvoClearUp: return rsclearuptitle;
     case hvoCenterScreen: return rscenterscreentitle;
     case hvoAIStartPosition: return rsaistartposition;
-    case hvoBuilding: return BuildingName(BuildingType);
-    case hvoAnimals: return AnimalName(AnimalType);
-    case hvoUnit: return UnitName(UnitType);
-    case hvoAIDefence: return rsdefencetitle + QStringLiteral(": ") + AITroopTypeName(AITroopType);
-    case hvoTroups: return TroopName(TroopType);
+    case hvoBuilding: return ListName(&THoVDialogTextObject::BuildingNames, BuildingType);
+    case hvoAnimals: return ListName(&THoVDialogTextObject::AnimalNames, AnimalType);
+    case hvoUnit: return ListName(&THoVDialogTextObject::UnitNames, UnitType);
+    case hvoAIDefence: return rsdefencetitle + QStringLiteral(": ") + ListName(&THoVDialogTextObject::AITroopTypeNames, AITroopType);
+    case hvoTroups: return ListName(&THoVDialogTextObject::TroopNames, TroopType);
     default: return rsunknown;
   }
 }
@@ -102,7 +102,7 @@ int TGenericMissionObject::GetTeamIndex() const {
 
 QString TMissionData::GoalStatusText(const TGenericMissionObject* Goal) {
   if (Goal->GoalType == hvgBuildTutorial) return rscomplete;
-  return GoalStatusName(Goal->GoalStatus);
+  return ListName(&THoVDialogTextObject::GoalStatusNames, Goal->GoalStatus);
 }
 
 TMissionData::TMissionData() {

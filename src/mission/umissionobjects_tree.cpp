@@ -6,7 +6,7 @@
 
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
-#include "mission/umissionobjects_vocab.h"
+#include "mission/udialogtext.h"
 #include "mission/ustrings.h"
 
 std::function<QIcon(int)> TreePictureIcon;
@@ -208,7 +208,7 @@ void TMissionData::AddTeamNodes(QTreeWidgetItem* TeamNode, int TeamIndex, int La
     obj->AllyType = hvalEnemy;
     obj->PlayerIndex = i;
   }
-  const int colour = DefaultTeamColourRow(TeamIndex);
+  const int colour = DefaultTeamColour(TeamIndex);
   AddValue(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor, &obj);
   obj->ColourIndex = THoVColorTypes(colour);
   AddValue(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
@@ -289,7 +289,7 @@ void TMissionData::AddAINodes() {
     obj->AITroopType = THoVAITroupTypes(g);
     obj->Amount = -1;
     obj->Rows = -1;
-    AddChildNode(formations, AITroopTypeName(g) + sep + rsdefault, formationPictures[g], obj);
+    AddChildNode(formations, ListName(&THoVDialogTextObject::AITroopTypeNames, g) + sep + rsdefault, formationPictures[g], obj);
   }
 
   obj = NewObject(hvoNull);

@@ -57,9 +57,12 @@ QByteArray IniFile::toBytes() const {
 
 bool IniFile::save() const {
   QSaveFile f(path_);
-  if (!f.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a short write (a full disk, a size limit) shows in
+  // what write() returns; through the buffer it would be lost and a
+  // truncated file put in place of the good one.
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray bytes = toBytes();
-  if (f.write(bytes) != bytes.size()) {
+  if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
     f.cancelWriting();
     return false;
   }

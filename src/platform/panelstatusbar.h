@@ -1,6 +1,7 @@
 #pragma once
 // A status bar made of panels of fixed widths, addressed by number from the
-// left, each showing one text.
+// left, each showing one text. The last panel is at least its width and
+// reaches the bar's right edge.
 
 #include <QStatusBar>
 #include <QVector>

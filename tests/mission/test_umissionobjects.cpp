@@ -4,6 +4,7 @@
 #include <set>
 
 #include "mission/umissionobjects.h"
+#include "support/englishvocabulary.h"
 #include "support/fakemissionhost.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST(MissionObject, PicturesWithoutAMapViewStandAlone) {
 }
 
 TEST(MissionObject, DisplayNames) {
+  EnglishVocabulary vocabulary;
   const struct {
     THoVObjectType kind;
     int index;
@@ -98,6 +100,7 @@ TEST(MissionObject, DisplayNames) {
 }
 
 TEST(MissionObject, GoalStatusWords) {
+  EnglishVocabulary vocabulary;
   const struct {
     THoVGoalTypes type;
     int status;

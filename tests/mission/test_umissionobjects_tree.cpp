@@ -4,6 +4,7 @@
 
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
+#include "support/englishvocabulary.h"
 #include "support/fakemissionhost.h"
 
 namespace {
@@ -25,6 +26,7 @@ void BuildSinglePlayer(FakeMissionHost& host, int teams) {
 }
 
 TEST(MissionTree, SinglePlayerTeamSubtreeListsTheOtherTeamsAndDefaultColours) {
+  EnglishVocabulary vocabulary;
   FakeMissionHost host;
   TMissionTreeNode* team = AddTopLevelNode(host.TreeView(), "Team 2", 3);
   MissionData->AddTeamNodes(team, 1, 3);
@@ -76,6 +78,7 @@ TEST(MissionTree, SinglePlayerTeamSubtreeListsTheOtherTeamsAndDefaultColours) {
 }
 
 TEST(MissionTree, DefaultColourOfEachTeam) {
+  EnglishVocabulary vocabulary;
   const struct {
     int team;
     const char* caption;
@@ -98,6 +101,7 @@ TEST(MissionTree, DefaultColourOfEachTeam) {
 }
 
 TEST(MissionTree, MultiplayerTeamSubtreeHasThreeSupplyLevels) {
+  EnglishVocabulary vocabulary;
   FakeMissionHost host;
   TMissionTreeNode* team = AddTopLevelNode(host.TreeView(), "Team 1", 2);
   MissionData->AddMultiplayerTeamNodes(team);
@@ -146,6 +150,7 @@ TEST(MissionTree, MultiplayerTeamSubtreeHasThreeSupplyLevels) {
 }
 
 TEST(MissionTree, AISubtreeIsTheLastChildOfTheCurrentTeam) {
+  EnglishVocabulary vocabulary;
   FakeMissionHost host;
   BuildSinglePlayer(host, 3);
   CurrentTeam = 1;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/inifile.h"
 
@@ -68,4 +70,33 @@ TEST(IniFile, AFailedSaveReportsFailureAndLeavesNoFile) {
   IniFile missing(dir.filePath("absent.ini"));
   EXPECT_FALSE(missing.load());
   EXPECT_EQ(missing.readInteger("MapTab", "ScrollSpeed", 12), 12);
+}
+
+TEST(IniFile, AShortWriteLeavesTheOldFileInPlace) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("hovedit.ini");
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Main]\r\nLanguage=de\r\n\r\n");
+  }
+  IniFile ini(path);
+  for (int i = 0; i < 20; ++i) ini.writeString("RecentFiles", QString("Key%1").arg(i), "C:\\missions\\a.dat");
+
+  // Files may not grow past 40 bytes: the disk takes only part of the text.
+  rlimit previous{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = previous;
+  small.rlim_cur = 40;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = ini.save();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(saved);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("[Main]\r\nLanguage=de\r\n\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"hovedit.ini"});
 }
