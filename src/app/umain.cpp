@@ -131,6 +131,8 @@ TfrmHoVEd::~TfrmHoVEd() {
   if (ownsMissionState_) {
     // The nodes free their objects while the mission state and the map
     // still stand; the map's pictures go before the scene that holds them.
+    // No redraw may walk the tree while it is being emptied.
+    if (MissionData) MissionData->Busy = true;
     TreeView->clear();
     delete MissionData;
     MissionData = nullptr;
