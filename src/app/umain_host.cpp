@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QCursor>
 #include <QMenu>
@@ -184,3 +185,20 @@ void THoVEdMissionHost::SetStatusText(int Panel, const QString& Text) {
 }
 
 void THoVEdMissionHost::PopupMapMenu() { window_.pmMap->popup(QCursor::pos()); }
+
+// Saving scripts
+
+bool THoVEdMissionHost::ScriptPageShowing() const {
+  return window_.pcMain != nullptr && window_.pcMain->currentWidget() == window_.tsScript;
+}
+
+void THoVEdMissionHost::SetControlVisible(THostControl Control, bool Visible) {
+  QWidget* w = nullptr;
+  switch (Control) {
+    case THostControl::pnlScrollBoxHolder: w = window_.pnlScrollBoxHolder; break;
+    case THostControl::pnlLeftTab: w = window_.pnlLeftTab; break;
+    case THostControl::lblLoading: w = window_.lblLoading; break;
+    case THostControl::lblStatus: w = window_.lblStatus; break;
+  }
+  if (w) w->setVisible(Visible);
+}

@@ -60,6 +60,10 @@ class THoVEdMissionHost : public TMissionHost {
   void SetStatusText(int Panel, const QString& Text) override;
   void PopupMapMenu() override;
 
+  // Saving scripts
+  bool ScriptPageShowing() const override;
+  void SetControlVisible(THostControl Control, bool Visible) override;
+
  private:
   QCheckBox* CheckBox(THostCheckBox Box) const;
   QLabel* Label(THostLabel Label) const;

@@ -34,6 +34,9 @@ enum class TMapPageControl {
 // The labels the mission layer writes.
 enum class THostLabel { lblSelected, lblNumObjectsOnSqaure, lblStatus, lblLoading };
 
+// The controls the script writer hides and shows around a save.
+enum class THostControl { pnlScrollBoxHolder, pnlLeftTab, lblLoading, lblStatus };
+
 class TMissionHost {
  public:
   virtual ~TMissionHost();
@@ -103,6 +106,11 @@ class TMissionHost {
   virtual void SetStatusText(int, const QString&) {}
   // Pops the map menu (pmMap) up at the mouse's screen position.
   virtual void PopupMapMenu() {}
+
+  // Saving scripts: the page on show and the busy view around a save.
+  // True while the Script page (tsScript) is the current page of pcMain.
+  virtual bool ScriptPageShowing() const = 0;
+  virtual void SetControlVisible(THostControl Control, bool Visible) = 0;
 };
 
 // The window in charge, or nullptr before it exists and after it is gone.

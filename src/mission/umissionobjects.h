@@ -476,6 +476,21 @@ class TMissionData {
   void MovePlacingPreview(int X, int Y);
   // Whether tile (X, Y) lies on the loaded map.
   static bool TileOnMap(int X, int Y);
+
+  // Writing scripts: the tree written back as a mission script.
+  // AsText true: returns the script text and touches no file. AsText false:
+  // writes the script to FileName, encoded when Encoded, and returns the
+  // empty string; an existing file is replaced only by a complete write.
+  // Written, when given, is set true when the text was made or the file
+  // written, false after a reported failure. A file save while the Script
+  // page shows first re-parses the editor text, which frees this object;
+  // the writer therefore never touches it.
+  QString SaveMission(const QString& FileName, bool Encoded, bool AsText,
+                      bool* Written = nullptr);
+  // Whether the AI of a 0-based team builds by itself: its "AI Auto Build"
+  // setting has AutoBuild set and the no-build mark clear. False when the
+  // team or the setting is missing.
+  static bool IsAIAutoBuild(int TeamIndex);
 };
 
 extern TMissionData* MissionData;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "app/startup_fixture.h"
@@ -100,5 +101,38 @@ TEST(MissionHostBridge, TheWindowGoneLeavesNoHost) {
     EXPECT_EQ(MissionData, nullptr);
     EXPECT_EQ(MapData, nullptr);
     EXPECT_FALSE(TreePictureIcon);
+  }
+}
+
+TEST(MissionHostBridge, TheScriptWriterSeesThePageAndSetsTheBusyViewControls) {
+  Fixture f;
+  f.writeSettings(SettingsBytes("D:\\HoV", "en", " "));
+  f.start();
+  TfrmHoVEd& w = *f.window;
+  TMissionHost& host = *MissionHost;
+
+  w.pcMain->setCurrentWidget(w.tsScript);
+  EXPECT_TRUE(host.ScriptPageShowing());
+  for (int i = 0; i < w.pcMain->count(); ++i) {
+    if (w.pcMain->widget(i) == w.tsScript) continue;
+    w.pcMain->setCurrentIndex(i);
+    EXPECT_FALSE(host.ScriptPageShowing());
+  }
+
+  const struct {
+    THostControl control;
+    QWidget* widget;
+  } controls[] = {
+      {THostControl::pnlScrollBoxHolder, w.pnlScrollBoxHolder},
+      {THostControl::pnlLeftTab, w.pnlLeftTab},
+      {THostControl::lblLoading, w.lblLoading},
+      {THostControl::lblStatus, w.lblStatus},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    host.SetControlVisible(c.control, false);
+    EXPECT_TRUE(c.widget->isHidden());
+    host.SetControlVisible(c.control, true);
+    EXPECT_FALSE(c.widget->isHidden());
   }
 }

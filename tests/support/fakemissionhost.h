@@ -108,6 +108,12 @@ class FakeMissionHost : public TMissionHost {
     if (labelSet) labelSet(Label);
   }
 
+  // Saving scripts
+  bool ScriptPageShowing() const override { return scriptPage; }
+  void SetControlVisible(THostControl Control, bool Visible) override {
+    visible[Control] = Visible;
+  }
+
   std::unique_ptr<QTreeWidget> tree = std::make_unique<QTreeWidget>();
   std::unique_ptr<QGraphicsScene> scene = std::make_unique<QGraphicsScene>();
   QMap<QString, int> calls;
@@ -117,6 +123,9 @@ class FakeMissionHost : public TMissionHost {
   QVector<QPixmap> images;
   QMap<THostCheckBox, bool> checked;
   QMap<THostLabel, QString> labels;
+  // Saving scripts
+  bool scriptPage = false;
+  QMap<THostControl, bool> visible;
 
   // Map mouse and placement tools
   bool PlacementPageCurrent() const override { return placementPage; }
