@@ -176,6 +176,15 @@ TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, 
                                TGenericMissionObject* Obj = nullptr);
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj = nullptr);
+// A group node: its object (of no kind) names the kind created under it.
+TMissionTreeNode* AddGroupNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                               THoVObjectType ChildType);
+// A value node with an object of the given kind made for it; returns the object.
+TGenericMissionObject* AddValueNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                                    THoVObjectType Kind);
+// The caption comparison of FindNode: a prefix match with only a to z
+// folded, as the game's 8-bit texts are compared.
+bool CaptionStartsWith(const QString& Caption, const QString& Prefix);
 // Number of nodes at any depth.
 int TreeNodeCount(QTreeWidget* Tree);
 
