@@ -62,9 +62,6 @@ void TfrmHoVEd::btnSaveClick() {}
 // Opening arrives with the document cycle; the name stays in OpenDialog.
 void TfrmHoVEd::TheOpenFile(bool) {}
 
-// The map load arrives with the map panel work.
-void TfrmHoVEd::btnLoadMapClick() {}
-
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
   ReloadMissionMap(HoVDir);
@@ -94,12 +91,6 @@ void TfrmHoVEd::pcMainChange() {
       {mmiReplace, QKeySequence(Qt::CTRL | Qt::Key_R)},
   };
   for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
-}
-
-void TfrmHoVEd::pcMapItemsChange() {
-  if (SuppressMapItemsChange) return;
-  // Switching the placement tool on and off arrives with the palette.
-  if (MissionData != nullptr) MissionData->RefreshMission();
 }
 
 void TfrmHoVEd::sbMapResize() {
