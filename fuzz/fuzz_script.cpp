@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <string>
 #include <vector>
 
 #include "fuzzsupport.h"
@@ -81,7 +80,9 @@ QString withoutSaveTime(const QString& script) {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-// The script as the writer writes it; null when it reported a failure.
+// The script as the writer writes it; null when it reported a failure. A
+// tree it cannot write (two "!SET_MAX_PLAYER" give two teams of each name)
+// is refused with its error report, and a file would be left as it was.
 QString writeText() {
   prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
   prompts.clear();
@@ -111,8 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<NodeRow> plain = treeRows();
   const bool encodedLoaded = open(host->encodedPath, QByteArray(), false);
   const std::vector<NodeRow> fromEncoded = treeRows();
-  // A stored 26 ends a plain file there, and ends an encoded one where it
-  // stands for 26 after decoding; otherwise the two files say the same.
+  // A stored byte 26 ends a file: in the plain file the input's 26, in the
+  // encoded one the input byte that encodes to 26. Without either the two
+  // files say the same.
   const bool sameFiles = !script.contains(missionread::EndOfText) &&
                          !script.contains(char(missionread::EndOfText ^ missionread::ScriptKey));
   if (sameFiles) {
