@@ -39,8 +39,12 @@ grep -E "tests passed|Total Test time" "$asan_dir/ctest.log"
 echo "== Fuzzing each reader for $seconds s"
 seeds=$asan_dir/fuzz-seeds
 rm -rf "$seeds"
-"$asan_dir/fuzz/hovedit_fuzz_seeds" "$seeds"
 mkdir -p "$asan_dir/fuzz-logs" "$asan_dir/fuzz-artifacts"
+if ! "$asan_dir/fuzz/hovedit_fuzz_seeds" "$seeds" >"$asan_dir/fuzz-logs/seeds.log" 2>&1; then
+  cat "$asan_dir/fuzz-logs/seeds.log"
+  echo "Writing the seed corpora failed"
+  exit 1
+fi
 read -r -a targets < <(tr ';' ' ' <"$asan_dir/fuzz-targets.txt")
 
 fuzz() {
