@@ -124,12 +124,15 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
 
   UpdateCaptions();
   ConnectStartupHandlers();
+  ConnectDocumentHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {
   if (ownsMissionState_) {
     // The nodes free their objects while the mission state and the map
     // still stand; the map's pictures go before the scene that holds them.
+    // No redraw may walk the tree while it is being taken apart.
+    if (MissionData) MissionData->Busy = true;
     TreeView->clear();
     delete MissionData;
     MissionData = nullptr;
