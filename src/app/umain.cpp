@@ -131,7 +131,8 @@ TfrmHoVEd::~TfrmHoVEd() {
   if (ownsMissionState_) {
     // The nodes free their objects while the mission state and the map
     // still stand; the map's pictures go before the scene that holds them.
-    // No redraw may walk the tree while it is being taken apart.
+    // Busy keeps each freed object from redrawing the mission out of a tree
+    // that clear() is halfway through deleting.
     if (MissionData) MissionData->Busy = true;
     TreeView->clear();
     delete MissionData;
