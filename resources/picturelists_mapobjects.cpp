@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "mission/umissionobjects.h"
 #include "picturelists_draw.h"
 
 namespace picturegen {
@@ -15,100 +16,42 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 300;
 constexpr int kTile = 40;
 
-struct Building {
-  int offsetX, offsetY, selOffsetX, selOffsetY, picture, selPicture, entranceShift, footUp, footLeft;
-  bool footRight, cutRightTop, cutLeftTop;
-  const char* label;
+// What each building's picture says, by THoVBuildingTypes. Where the
+// pictures stand and which tiles they cover come from the mission's drawing
+// table, so a picture always matches the place the map gives it.
+const char* const kBuildingLabels[THoVBuildingTypesCount] = {
+    "School",       "Inn",        "Quarry",      "Wood-cutter", "Sawmill", "Farm",        "Mill",
+    "Bakery",       "Swine Farm", "Butcher",     "Vine-yard",   "Gold",    "Coal Mine",   "Metal-lurgist",
+    "Weapons Wksp", "Tannery",    "Armory Wksp", "Stables",     "Iron",    "Iron Smithy", "Weapon Smithy",
+    "Armor Smithy", "Barracks",   "Store-house", "Tower",       "Fisher",  "Town Hall",   "Vehicles",
 };
 
-// clang-format off
-constexpr Building kBuildings[28] = {
-    {-89, -107, -80, -80, 13, 43, 1, 2, 2, false, false, false, "School"},
-    {-70, -105, -80, -80, 26, 56, 1, 2, 2, true, false, true, "Inn"},
-    {-52, -61, -40, -40, 14, 44, 0, 1, 1, true, false, false, "Quarry"},
-    {-62, -60, -80, -40, 9, 50, 0, 1, 2, false, false, false, "Wood-cutter"},
-    {-72, -64, -80, -40, 0, 45, 1, 1, 2, true, false, false, "Sawmill"},
-    {-78, -91, -80, -80, 8, 55, 1, 2, 2, true, false, false, "Farm"},
-    {-85, -135, -40, -40, 22, 44, 0, 1, 1, true, false, false, "Mill"},
-    {-44, -98, -40, -80, 7, 54, -1, 2, 1, true, false, false, "Bakery"},
-    {-81, -100, -80, -80, 16, 58, -1, 2, 2, true, false, true, "Swine Farm"},
-    {-47, -71, -40, -80, 24, 53, -1, 2, 1, true, true, false, "Butcher"},
-    {-53, -67, -40, -40, 27, 50, -1, 1, 1, true, false, false, "Vine-yard"},
-    {-48, -54, -40, 0, 4, 48, 0, 0, 1, false, false, false, "Gold"},
-    {-81, -68, -80, -40, 3, 44, 1, 1, 2, false, false, false, "Coal Mine"},
-    {-71, -96, -80, -80, 15, 43, 1, 2, 2, false, false, false, "Metal-lurgist"},
-    {-84, -60, -80, -40, 19, 45, 1, 1, 2, true, false, false, "Weapons Wksp"},
-    {-51, -69, -40, -40, 25, 44, 0, 1, 1, true, false, false, "Tannery"},
-    {-49, -87, -40, -80, 20, 52, 1, 2, 1, true, true, false, "Armory Wksp"},
-    {-92, -99, -80, -80, 12, 62, 0, 2, 2, true, false, false, "Stables"},
-    {-35, -57, -40, 0, 5, 47, 0, 0, 1, true, false, false, "Iron"},
-    {-66, -70, -80, -40, 1, 46, 0, 1, 2, true, false, false, "Iron Smithy"},
-    {-67, -68, -80, -40, 2, 45, 1, 1, 2, true, false, false, "Weapon Smithy"},
-    {-67, -79, -80, -80, 10, 57, 1, 2, 2, true, true, true, "Armor Smithy"},
-    {-92, -155, -80, -120, 21, 42, 1, 3, 2, true, false, false, "Barracks"},
-    {-78, -99, -80, -80, 11, 43, 1, 2, 2, false, false, false, "Store-house"},
-    {-44, -112, -40, -40, 17, 51, 0, 1, 1, false, false, false, "Tower"},
-    {-52, -65, -40, -40, 6, 49, 1, 1, 1, true, true, false, "Fisher"},
-    {-82, -106, -80, -80, 18, 55, 1, 2, 2, true, false, false, "Town Hall"},
-    {-43, -54, -40, -40, 23, 66, 1, 1, 1, true, false, false, "Vehicles"},
+const char* const kUnitLabels[THoVUnitsTypesCount] = {"Se", "La", "St", "Fi", "Wc", "Ca", "Fa",
+                                                      "Ba", "AB", "Bu", "Mi", "Me", "Bs", "Re"};
+
+// The size of each animal's picture, by THoVAnimalTypes: wolf, crab, fish,
+// sea snake, sea star, lily flower, lily pad, duck.
+constexpr QSize kAnimalSizes[THoVAnimalTypesCount] = {
+    {32, 22}, {18, 14}, {30, 16}, {22, 22}, {12, 12}, {14, 14}, {12, 12}, {18, 16},
 };
 
-struct Offset { int x, y; };
-
-constexpr Offset kUnitOffsets[14] = {
-    {10, -10}, {4, -15}, {3, -16}, {-1, -13}, {10, -12}, {2, -9}, {9, -11},
-    {11, -10}, {10, -12}, {8, -7}, {3, -16}, {-1, -13}, {5, -13}, {11, -9},
-};
-const char* const kUnitLabels[14] = {"Se", "La", "St", "Fi", "Wc", "Ca", "Fa", "Ba", "AB", "Bu", "Mi", "Me", "Bs", "Re"};
-
-struct Animal { Offset offset, selOffset; int picture, selPicture, w, h; };
-constexpr Animal kAnimals[8] = {
-    {{-4, 8}, {-6, 6}, 89, 104, 32, 22},   // wolf
-    {{11, 13}, {9, 11}, 90, 105, 18, 14},  // crab
-    {{4, 10}, {3, 9}, 91, 102, 30, 16},    // fish
-    {{10, 9}, {9, 8}, 92, 103, 22, 22},    // sea snake
-    {{15, 15}, {14, 14}, 93, 101, 12, 12}, // sea star
-    {{13, 13}, {11, 11}, 94, 99, 14, 14},  // lily flower
-    {{15, 16}, {13, 14}, 95, 100, 12, 12}, // lily pad
-    {{11, 12}, {9, 10}, 96, 98, 18, 16},   // duck
-};
-
-constexpr Offset kTroopOffsets[16][8] = {
-    {{8, -16}, {10, -16}, {14, -16}, {8, -15}, {8, -16}, {7, -15}, {6, -16}, {11, -16}},
-    {{5, -18}, {4, -18}, {11, -18}, {8, -17}, {7, -17}, {7, -17}, {6, -18}, {5, -18}},
-    {{6, -18}, {7, -18}, {13, -18}, {8, -17}, {8, -17}, {0, -17}, {-2, -18}, {8, -18}},
-    {{-1, -18}, {0, -19}, {10, -20}, {8, -20}, {4, -19}, {1, -18}, {7, -17}, {3, -18}},
-    {{6, -18}, {12, -18}, {14, -18}, {9, -17}, {8, -17}, {3, -17}, {2, -18}, {2, -18}},
-    {{8, -43}, {10, -35}, {14, -27}, {10, -18}, {3, -25}, {-10, -31}, {-3, -40}, {10, -45}},
-    {{7, -46}, {11, -38}, {14, -29}, {10, -26}, {2, -27}, {-13, -34}, {-5, -43}, {9, -48}},
-    {{2, -34}, {-6, -30}, {-11, -30}, {-1, -30}, {2, -30}, {-4, -31}, {-9, -31}, {-3, -33}},
-    {{5, -39}, {-6, -37}, {-10, -37}, {-1, -37}, {5, -34}, {-5, -36}, {-9, -36}, {-3, -38}},
-    {{9, -18}, {12, -18}, {13, -18}, {8, -17}, {8, -17}, {1, -16}, {0, -18}, {11, -19}},
-    {{9, -19}, {5, -19}, {-1, -18}, {3, -19}, {6, -22}, {-6, -18}, {-3, -18}, {11, -20}},
-    {{9, -16}, {11, -16}, {12, -16}, {9, -15}, {8, -16}, {11, -15}, {13, -17}, {11, -18}},
-    {{9, -19}, {11, -18}, {14, -19}, {10, -18}, {3, -20}, {-5, -17}, {-2, -19}, {8, -20}},
-    {{8, -30}, {-7, -27}, {-11, -26}, {-1, -25}, {2, -25}, {-4, -25}, {-8, -27}, {-2, -27}},
-    {{-2, -29}, {-8, -30}, {-5, -29}, {-9, -29}, {-3, -28}, {-9, -28}, {-5, -28}, {-9, -28}},
-    {{-3, -10}, {-1, -11}, {-7, -9}, {0, -6}, {-1, -2}, {-7, -9}, {-10, -11}, {-6, -12}},
-};
-// clang-format on
-const char* const kTroopLabels[16] = {"Mi", "Ax", "Sw", "Bo", "Cb", "La", "Pi", "Sc",
-                                      "Kn", "Bb", "Rb", "Ro", "Wa", "Va", "Ct", "Bl"};
+const char* const kTroopLabels[THoVTroupTypesCount] = {"Mi", "Ax", "Sw", "Bo", "Cb", "La", "Pi", "Sc",
+                                                       "Kn", "Bb", "Rb", "Ro", "Wa", "Va", "Ct", "Bl"};
 
 QColor troopColour(int kind) { return QColor::fromHsv((kind * 360 / 16 + 10) % 360, 170, 200); }
 QColor unitColour(int kind) { return QColor::fromHsv((kind * 360 / 14 + 200) % 360, 110, 215); }
 
 const QColor kSelect(255, 230, 40);
 
-// The tiles a building covers, relative to its position, in tile units.
-QVector<QPoint> footprint(const Building& b) {
+// The tiles a building covers, relative to its position, in tile units,
+// row by row from the top, each row from the left.
+QVector<QPoint> footprint(const TOffsetData8& b) {
   QVector<QPoint> tiles;
-  const int right = b.footRight ? 1 : 0;
-  for (int dy = -b.footUp; dy <= 0; ++dy) {
-    for (int dx = -b.footLeft; dx <= right; ++dx) {
-      if (b.cutRightTop && b.footRight && dx == right && dy == -b.footUp) continue;
-      if (b.cutLeftTop && dx == -b.footLeft && dy == -b.footUp) continue;
-      tiles.append(QPoint(dx, dy));
+  const int s = b.FootRight ? 1 : 0;
+  const int size = int(b.GroundPlan.size());
+  for (int j = size - 1; j >= 0; --j) {
+    for (int i = size - 1; i >= 0; --i) {
+      if (b.GroundPlan[std::size_t(i)][std::size_t(j)]) tiles.append(QPoint(s - i, -j));
     }
   }
   return tiles;
@@ -134,12 +77,12 @@ QRectF bounds(const QVector<QPoint>& tiles, QPointF origin) {
 }
 
 void drawBuilding(QPainter& p, int index) {
-  const Building& b = kBuildings[index];
-  const QPointF origin(-b.offsetX, -b.offsetY);
+  const TOffsetData8& b = DefaultObjectOffsets().Buildings[std::size_t(index)];
+  const QPointF origin(-b.OffsetX, -b.OffsetY);
   const QVector<QPoint> tiles = footprint(b);
   const QRectF box = bounds(tiles, origin);
-  const QColor wall = QColor::fromHsv((index * 360 / 28) % 360, 60, 225);
-  const QColor roof = QColor::fromHsv((index * 360 / 28) % 360, 150, 150);
+  const QColor wall = QColor::fromHsv((index * 360 / THoVBuildingTypesCount) % 360, 60, 225);
+  const QColor roof = QColor::fromHsv((index * 360 / THoVBuildingTypesCount) % 360, 150, 150);
 
   // Roof above the footprint, so a building looks raised from the ground.
   const double roofHeight = qMin(30.0, box.top() - 2);
@@ -155,19 +98,19 @@ void drawBuilding(QPainter& p, int index) {
   p.drawPath(outline(tiles, origin));
 
   // The door on the entrance tile.
-  const QPointF door(origin.x() - b.entranceShift * kTile + kTile / 2.0, origin.y() + kTile);
+  const QPointF door(origin.x() - b.EntranceShift * kTile + kTile / 2.0, origin.y() + kTile);
   p.setPen(QPen(QColor(40, 25, 10), 1));
   p.setBrush(QColor(110, 70, 35));
   p.drawRect(QRectF(door.x() - 6, door.y() - 16, 12, 16));
 
-  outlinedText(p, box.adjusted(2, 2, -2, -18), QString::fromLatin1(b.label), 11);
+  outlinedText(p, box.adjusted(2, 2, -2, -18), QString::fromLatin1(kBuildingLabels[index]), 11);
 }
 
 // Outline of the building footprint that first uses `selPicture`.
 void drawBuildingOutline(QPainter& p, int selPicture) {
-  for (const Building& b : kBuildings) {
-    if (b.selPicture != selPicture) continue;
-    const QPointF origin(-b.selOffsetX, -b.selOffsetY);
+  for (const TOffsetData8& b : DefaultObjectOffsets().Buildings) {
+    if (b.SelPicture != selPicture) continue;
+    const QPointF origin(-b.SelOffsetX, -b.SelOffsetY);
     const QVector<QPoint> tiles = footprint(b);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 60));
@@ -178,7 +121,7 @@ void drawBuildingOutline(QPainter& p, int selPicture) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline(tiles, origin));
     // A number in the corner keeps outlines of equal size apart.
-    outlinedText(p, QRectF(origin.x() - b.footLeft * kTile + 2, origin.y() - b.footUp * kTile + 2, 20, 12),
+    outlinedText(p, QRectF(origin.x() - b.FootLeft * kTile + 2, origin.y() - b.FootUp * kTile + 2, 20, 12),
                  QString::number(selPicture), 9, kSelect);
     return;
   }
@@ -227,8 +170,7 @@ void drawCross(QPainter& p, const QColor& colour) {
 }
 
 void drawAnimal(QPainter& p, int kind, QPointF at) {
-  const Animal& a = kAnimals[kind];
-  const QRectF box(at, QSizeF(a.w, a.h));
+  const QRectF box(at, QSizeF(kAnimalSizes[kind]));
   p.setPen(QPen(QColor(30, 30, 30), 1));
   switch (kind) {
     case 0:  // wolf: body, head, legs
@@ -289,8 +231,8 @@ void drawAnimal(QPainter& p, int kind, QPointF at) {
 }
 
 void drawTroop(QPainter& p, int kind, int direction) {
-  const Offset o = kTroopOffsets[kind][direction];
-  const QPointF feet(20 - o.x, 34 - o.y);
+  const TOffsetData8& o = DefaultObjectOffsets().Troops[std::size_t(kind)][std::size_t(direction)];
+  const QPointF feet(20 - o.OffsetX, 34 - o.OffsetY);
   const QColor colour = troopColour(kind);
   const bool mounted = kind == 7 || kind == 8 || kind == 13;
   const bool engine = kind >= 14;
@@ -379,8 +321,8 @@ QImage mapObject(int index) {
   const QRectF shiftedTile(5, 5, kTile, kTile);  // pictures placed with an offset of -5
 
   if (index <= 27) {
-    for (int b = 0; b < 28; ++b) {
-      if (kBuildings[b].picture == index) drawBuilding(p, b);
+    for (int b = 0; b < THoVBuildingTypesCount; ++b) {
+      if (DefaultObjectOffsets().Buildings[std::size_t(b)].Picture == index) drawBuilding(p, b);
     }
   } else if (index <= 38) {
     // all four, straight, left-right, corners, then the T joins
@@ -438,17 +380,20 @@ QImage mapObject(int index) {
   } else if (index >= 89 && index <= 96) {
     drawAnimal(p, index - 89, QPointF(0, 0));
   } else if (index >= 98 && index <= 105) {
-    for (const Animal& a : kAnimals) {
-      if (a.selPicture != index) continue;
-      const QPointF at(a.offset.x - a.selOffset.x, a.offset.y - a.selOffset.y);
+    for (int kind = 0; kind < THoVAnimalTypesCount; ++kind) {
+      const TOffsetData8& a = DefaultObjectOffsets().Animals[std::size_t(kind)];
+      if (a.SelPicture != index) continue;
+      const QPointF at(a.OffsetX - a.SelOffsetX, a.OffsetY - a.SelOffsetY);
+      const QSize size = kAnimalSizes[kind];
       p.setPen(QPen(kSelect, 2));
       p.setBrush(Qt::NoBrush);
-      p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(a.w + 2 * at.x(), a.h + 2 * at.y())), 4, 4);
-      drawAnimal(p, int(&a - kAnimals), at);
+      p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(size.width() + 2 * at.x(), size.height() + 2 * at.y())), 4, 4);
+      drawAnimal(p, kind, at);
     }
   } else if (index >= 106 && index <= 119) {
     const int u = index - 106;
-    const QPointF feet(20 - kUnitOffsets[u].x, 34 - kUnitOffsets[u].y);
+    const TOffsetData8& o = DefaultObjectOffsets().Units[std::size_t(u)];
+    const QPointF feet(20 - o.OffsetX, 34 - o.OffsetY);
     figure(p, feet, unitColour(u), QColor(235, 200, 160), 30);
     outlinedText(p, QRectF(feet.x() - 12, feet.y() - 44, 24, 12), QString::fromLatin1(kUnitLabels[u]), 9);
   } else if (index == 120) {  // unit selection, offset 3, 3
@@ -505,7 +450,8 @@ QImage mapObject(int index) {
 }  // namespace
 
 int buildingPicture(int buildingType) {
-  return buildingType >= 0 && buildingType < 28 ? kBuildings[buildingType].picture : -1;
+  const TOffsetData8* b = DefaultObjectOffsets().Building(buildingType);
+  return b ? b->Picture : -1;
 }
 
 QVector<QPixmap> makeMapObjects() {

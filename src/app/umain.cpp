@@ -125,6 +125,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   UpdateCaptions();
   ConnectStartupHandlers();
   ConnectDocumentHandlers();
+  ConnectMapPanelHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {

@@ -152,8 +152,7 @@ class TfrmHoVEd : public QMainWindow {
   // Opens an encoded mission; with SkipDialog the name in OpenDialog is
   // opened at once.
   void TheOpenFile(bool SkipDialog);
-  // Loads the map named in edtMapFile. The map load arrives with the map
-  // panel work: until then nothing is loaded.
+  // Loads the map named in edtMapFile (a game-style path).
   void btnLoadMapClick();
   // The page-change work of pcMain and of pcMapItems.
   void pcMainChange();
@@ -198,6 +197,37 @@ class TfrmHoVEd : public QMainWindow {
   void SynEditChange();
   void SynEditCommandProcessed();
   void SynEditKeyPress();
+
+  // ---- Map panel: map view, minimap, edge scrolling, palette ----
+  void btnBrowseClick();
+  // The view pictures and the minimap frame follow the scroll positions.
+  void sbMapPaint();
+  // One tick of edge scrolling.
+  void tmrScrollTimer();
+  // The minimap: X and Y in minimap pixels (= tiles).
+  void imMiniMapMouseDown(int X, int Y);
+  void imMiniMapMouseMove(Qt::MouseButtons Buttons, int X, int Y);
+  void imMiniMapMouseUp();
+  // The pointer over the window and the tree, and over the left panel.
+  void FormMouseMove(Qt::MouseButtons Buttons);
+  void pcMapItemsMouseMove(Qt::MouseButtons Buttons);
+  // Chooses the placement tool of a palette picture (or imgGPDelete).
+  void imgVPRoadClick(PictureControl* Sender);
+  void rbDirChange();
+  void rbDirTChange();
+  void seRadiusChange();
+  void seAPClearUpChange();
+  void seNumMenChange();
+  void cbAIDefenceStatusChange();
+  void cbFullHealthChange();
+  // A display option or filter changed: the map is redrawn.
+  void cbTeamChange();
+  // Enables the map menu's items for the cursor tile and the selection.
+  void pmMapPopup();
+  // Deletes the selected node with its object.
+  void TVDeleteNode();
+  void btnExpandTreeviewClick();
+  void btnUnexpandTreeviewClick();
 
   // ---- Hint pages ----
   void InitRandomJokes();
@@ -513,6 +543,8 @@ class TfrmHoVEd : public QMainWindow {
 
  private:
   void ConnectStartupHandlers();
+  // Map panel
+  void ConnectMapPanelHandlers();
   void InstallMissionHost();
   // Rewrites the settings file from the fields and controls; false when it
   // could not be written (the old file then stays as it was).

@@ -105,15 +105,6 @@ void TfrmHoVEd::SetFCurrentlyEditPath(const QString& Path) {
   stbGUI->setPanelText(kMapPathPanel, path);
 }
 
-// The map load arrives with the map panel work.
-void TfrmHoVEd::btnLoadMapClick() {}
-
-void TfrmHoVEd::pcMapItemsChange() {
-  if (SuppressMapItemsChange) return;
-  // Switching the placement tool on and off arrives with the palette.
-  if (MissionData != nullptr) MissionData->RefreshMission();
-}
-
 void TfrmHoVEd::sbMapResize() {
   if (!FormReady || MapData == nullptr) return;
   MapData->SizeMiniMapFrame(std::max(3, sbMap->width() / TMapData::TileSize),
@@ -177,7 +168,7 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   // From the Script page this re-parses the old text first.
   pcMain->setCurrentWidget(tsGUI);
   pcPlacment->setCurrentWidget(tsPLVillage);
-  if (host_) host_->imgVPRoadClick();
+  imgVPRoadClick(imgVPRoad);
   pcMapItems->setCurrentWidget(tsTreeView);
 
   TLoadingView view(*this, true);

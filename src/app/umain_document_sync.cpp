@@ -68,7 +68,7 @@ void TfrmHoVEd::ReloadTreeview(bool Quiet) {
   TBusyReset busy;
   try {
     pcPlacment->setCurrentWidget(tsPLVillage);
-    if (host_) host_->imgVPRoadClick();
+    imgVPRoadClick(imgVPRoad);
     pcMapItems->setCurrentWidget(tsTreeView);
 
     section = QStringLiteral("02: Unloading and resetting mission data");

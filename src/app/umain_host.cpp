@@ -8,7 +8,11 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QCursor>
+#include <QMenu>
+#include <QTimer>
 
+#include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
 
 #include "app/umain.h"
@@ -20,16 +24,13 @@ QTreeWidget* THoVEdMissionHost::TreeView() { return window_.TreeView; }
 QGraphicsScene* THoVEdMissionHost::MapScene() { return window_.sbMapScene; }
 
 void THoVEdMissionHost::ProccesDeleteAll() { ::ProccesDeleteAll(window_.TreeView->currentItem()); }
-// Node deletion arrives with the tree editing work.
-void THoVEdMissionHost::TVDeleteNode() {}
+void THoVEdMissionHost::TVDeleteNode() { window_.TVDeleteNode(); }
 void THoVEdMissionHost::SetFileHasSaved(bool Value) { window_.SetFileHasSaved(Value); }
-// The placement palette arrives with the map panel work.
-void THoVEdMissionHost::imgVPRoadClick() {}
+void THoVEdMissionHost::imgVPRoadClick() { window_.imgVPRoadClick(window_.imgVPRoad); }
 void THoVEdMissionHost::btnLoadMapClick() { window_.btnLoadMapClick(); }
 // The tree item properties arrive with the tree item editing work.
 void THoVEdMissionHost::TreeViewDblClick() {}
-// The map pop-up's preparation arrives with the map panel work.
-void THoVEdMissionHost::pmMapPopup() {}
+void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
 void THoVEdMissionHost::SetDisplayJoke(bool Value) { window_.SetDisplayJoke(Value); }
 void THoVEdMissionHost::ReloadTreeview(bool Quiet) { window_.ReloadTreeview(Quiet); }
@@ -157,6 +158,32 @@ void THoVEdMissionHost::SetMapScrollPosition(int X, int Y) {
   window_.sbMap->horizontalScrollBar()->setValue(X);
   window_.sbMap->verticalScrollBar()->setValue(Y);
 }
+
+// Map mouse and placement tools
+bool THoVEdMissionHost::PlacementPageCurrent() const {
+  return window_.pcMapItems->currentWidget() == window_.tsPlacement;
+}
+int THoVEdMissionHost::MultiplayerSectionIndex() const {
+  return window_.cbMultiplayerSection->currentIndex();
+}
+bool THoVEdMissionHost::PanningChecked() const { return window_.cbPanning->isChecked(); }
+bool THoVEdMissionHost::AutoScrollChecked() const { return window_.cbAutoScroll->isChecked(); }
+
+QPoint THoVEdMissionHost::MapScrollPosition() const {
+  return QPoint(window_.sbMap->horizontalScrollBar()->value(),
+                window_.sbMap->verticalScrollBar()->value());
+}
+
+void THoVEdMissionHost::SetScrollTimerEnabled(bool On) {
+  if (On && !window_.tmrScroll->isActive()) window_.tmrScroll->start();
+  if (!On) window_.tmrScroll->stop();
+}
+
+void THoVEdMissionHost::SetStatusText(int Panel, const QString& Text) {
+  window_.stbGUI->setPanelText(Panel, Text);
+}
+
+void THoVEdMissionHost::PopupMapMenu() { window_.pmMap->popup(QCursor::pos()); }
 
 // Saving scripts
 

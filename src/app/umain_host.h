@@ -50,6 +50,16 @@ class THoVEdMissionHost : public TMissionHost {
   QString LabelText(THostLabel Label) const override;
   void SetLabelText(THostLabel Label, const QString& Text) override;
 
+  // Map mouse and placement tools
+  bool PlacementPageCurrent() const override;
+  int MultiplayerSectionIndex() const override;
+  bool PanningChecked() const override;
+  bool AutoScrollChecked() const override;
+  QPoint MapScrollPosition() const override;
+  void SetScrollTimerEnabled(bool On) override;
+  void SetStatusText(int Panel, const QString& Text) override;
+  void PopupMapMenu() override;
+
   // Saving scripts
   bool ScriptPageShowing() const override;
   void SetControlVisible(THostControl Control, bool Visible) override;

@@ -185,7 +185,6 @@ void TfrmHoVEd::cbAutoScrollChange() {
 
 void TfrmHoVEd::cbPanningChange() {
   SaveConfig();
-  // Panning stops with the option; the grab-hand cursor goes with the map
-  // mouse work.
-  if (!cbPanning->isChecked() && MapData != nullptr) MapData->Panning = false;
+  // Panning stops with the option, and the grab hand with it.
+  if (!cbPanning->isChecked() && MapData != nullptr) MapData->SetPanning(false);
 }

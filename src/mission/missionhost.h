@@ -4,6 +4,7 @@
 // installs itself in MissionHost; tests install a small fake with a real
 // tree control.
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -87,6 +88,24 @@ class TMissionHost {
   virtual void SetChecked(THostCheckBox Box, bool Value) = 0;
   virtual QString LabelText(THostLabel Label) const = 0;
   virtual void SetLabelText(THostLabel Label, const QString& Text) = 0;
+
+  // Map mouse and placement tools. A host without a map page keeps the
+  // defaults: no placement page, no panning or auto scroll, view at 0, 0.
+  // The "Placement" page is the current page of the left panel.
+  virtual bool PlacementPageCurrent() const { return false; }
+  // The item index of the starting-supplies selector (cbMultiplayerSection).
+  virtual int MultiplayerSectionIndex() const { return 0; }
+  // The check boxes cbPanning and cbAutoScroll.
+  virtual bool PanningChecked() const { return false; }
+  virtual bool AutoScrollChecked() const { return false; }
+  // The map view's scroll position in content pixels.
+  virtual QPoint MapScrollPosition() const { return QPoint(); }
+  // Switches the edge-scroll timer (tmrScroll) on or off.
+  virtual void SetScrollTimerEnabled(bool) {}
+  // A panel of the map page's status bar (stbGUI).
+  virtual void SetStatusText(int, const QString&) {}
+  // Pops the map menu (pmMap) up at the mouse's screen position.
+  virtual void PopupMapMenu() {}
 
   // Saving scripts: the page on show and the busy view around a save.
   // True while the Script page (tsScript) is the current page of pcMain.

@@ -9,6 +9,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 
+#include "mission/umap_mouse.h"
 #include "mission/ustrings.h"
 #include "picturelists.h"
 #include "platform/prompts.h"
@@ -34,6 +35,8 @@ TMapData::TMapData(QGraphicsView& sbMap, QLabel& imMiniMap, const PictureLists& 
     : pictures_(pictures), sbMap_(&sbMap), imMiniMap_(&imMiniMap) {
   if (!sbMap.scene()) sbMap.setScene(new QGraphicsScene(&sbMap));
   scene_ = sbMap.scene();
+  // The mouse over the view reaches the map and mission handlers.
+  new TMapMouseRouter(sbMap);
 
   CursorImage = new QGraphicsPixmapItem(cursorPicture);
   CursorImage->setPos(0, 0);

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <Qt>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,16 @@ class TMapData {
 
   // Moves the cursor tile (script coordinates) and its picture.
   void SetCursorTile(int X, int Y);
+
+  // Map mouse: the pointer over the map view, X and Y in content pixels,
+  // Buttons and Keys what is held. The view's mouse events reach these and
+  // the mission's handlers through the router the map installs on it.
+  void MapMouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Keys, int X, int Y);
+  void MapMouseLeave();
+  // Panning shows the grab hand over the map.
+  void SetPanning(bool Value);
+  // Ends panning once the right button is seen released elsewhere.
+  void CheckPanning(Qt::MouseButtons Buttons);
 
   // The mission's redraw, run after the map objects are placed; set by
   // whoever holds the mission state.

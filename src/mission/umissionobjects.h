@@ -116,6 +116,17 @@ class TGenericMissionObject {
   // kinds drawn on the map only.
   void UpdateMapCaption();
 
+  // Map mouse: the press, release, click and double-click on the map. They
+  // work only on MapData, MissionData and the window, never on an object, so
+  // they are class functions. X and Y are content pixels of the map view;
+  // Buttons and Keys are what is held after the event.
+  static void MapImageMouseDown(Qt::MouseButton Button, Qt::MouseButtons Buttons,
+                                Qt::KeyboardModifiers Keys, int X, int Y);
+  static void MapImageMouseUp(Qt::MouseButton Button, Qt::MouseButtons Buttons,
+                              Qt::KeyboardModifiers Keys, int X, int Y);
+  static void MapImageClick();
+  static void MapImageDblClick(int X, int Y);
+
  private:
   friend class TMissionTreeNode;
   // The node that owns the object, kept by that node so that freeing the
@@ -165,6 +176,15 @@ TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, 
                                TGenericMissionObject* Obj = nullptr);
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj = nullptr);
+// A group node: its object (of no kind) names the kind created under it.
+TMissionTreeNode* AddGroupNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                               THoVObjectType ChildType);
+// A value node with an object of the given kind made for it; returns the object.
+TGenericMissionObject* AddValueNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                                    THoVObjectType Kind);
+// The caption comparison of FindNode: a prefix match with only a to z
+// folded, as the game's 8-bit texts are compared.
+bool CaptionStartsWith(const QString& Caption, const QString& Prefix);
 // Number of nodes at any depth.
 int TreeNodeCount(QTreeWidget* Tree);
 
@@ -439,6 +459,32 @@ class TMissionData {
   int StartingSuppliesLevel = 0;
   // The reader's remembered node searches, dropped whenever the tree changes.
   std::shared_ptr<class TReaderNodeCache> ReaderNodes;
+
+  // Map mouse and placement tools
+  // Tile queries over the tree's nodes (all but the first): some object
+  // stands on the tile or a building's ground plan covers it.
+  bool TileHasObjects(int X, int Y) const;
+  bool SeveralObjectsOnTile(int X, int Y) const;
+  // The last object standing on the tile, else the last building covering
+  // it, else nullptr.
+  TGenericMissionObject* ObjectAtTile(int X, int Y) const;
+  // Grid queries: Obj, or an object of Kind, was entered in cell (X, Y).
+  bool TileHasObject(const TGenericMissionObject* Obj, int X, int Y) const;
+  bool TileHasObjectOfType(THoVObjectType Kind, int X, int Y) const;
+  // Selects the next object of the cursor tile; Flag is not used.
+  void CycleObjectsAtCursor(bool Flag);
+  // Where the selection marker stands, and which master picture it shows,
+  // for Obj standing on tile (X, Y).
+  QPoint SelectionMarkerPosition(const TGenericMissionObject* Obj, int X, int Y,
+                                 int* Picture = nullptr) const;
+  // The placement tools: choosing one shows its preview on the cursor tile;
+  // applying it works on the cursor tile.
+  void SetCurrentlyPlacingItem(TCurrentlyPlacingItem Item);
+  void PlaceCurrentItem();
+  // Puts the preview on tile (X, Y) as the current tool places it.
+  void MovePlacingPreview(int X, int Y);
+  // Whether tile (X, Y) lies on the loaded map.
+  static bool TileOnMap(int X, int Y);
 
   // Writing scripts: the tree written back as a mission script.
   // AsText true: returns the script text and touches no file. AsText false:

@@ -6,8 +6,13 @@
 
 namespace {
 
-struct BuildingRow {
-  int offsetX, offsetY, selOffsetX, selOffsetY, picture, selPicture, entranceShift;
+// Where a picture and its selection marker stand, and which they are.
+struct Placement {
+  int offsetX, offsetY, selOffsetX, selOffsetY, picture, selPicture;
+};
+
+struct BuildingRow : Placement {
+  int entranceShift;
   int footUp, footLeft;
   bool footRight, cutRightTop, cutLeftTop;
 };
@@ -54,12 +59,8 @@ constexpr Offset kUnits[THoVUnitsTypesCount] = {
     {11, -10}, {10, -12}, {8, -7}, {3, -16}, {-1, -13}, {5, -13}, {11, -9},
 };
 
-struct AnimalRow {
-  int offsetX, offsetY, selOffsetX, selOffsetY, picture, selPicture;
-};
-
 // By THoVAnimalTypes.
-constexpr AnimalRow kAnimals[THoVAnimalTypesCount] = {
+constexpr Placement kAnimals[THoVAnimalTypesCount] = {
     {-4, 8, -6, 6, 89, 104},   {11, 13, 9, 11, 90, 105},  {4, 10, 3, 9, 91, 102},
     {10, 9, 9, 8, 92, 103},    {15, 15, 14, 14, 93, 101}, {13, 13, 11, 11, 94, 99},
     {15, 16, 13, 14, 95, 100}, {11, 12, 9, 10, 96, 98},
@@ -106,17 +107,21 @@ std::array<std::array<bool, 4>, 4> groundPlan(const TOffsetData8& e) {
   return plan;
 }
 
+void place(TOffsetData8& e, const Placement& r) {
+  e.OffsetX = r.offsetX;
+  e.OffsetY = r.offsetY;
+  e.SelOffsetX = r.selOffsetX;
+  e.SelOffsetY = r.selOffsetY;
+  e.Picture = r.picture;
+  e.SelPicture = r.selPicture;
+}
+
 TObjectOffsets buildOffsets() {
   TObjectOffsets o;
   for (int b = 0; b < THoVBuildingTypesCount; ++b) {
     const BuildingRow& r = kBuildings[b];
     TOffsetData8& e = o.Buildings[b];
-    e.OffsetX = r.offsetX;
-    e.OffsetY = r.offsetY;
-    e.SelOffsetX = r.selOffsetX;
-    e.SelOffsetY = r.selOffsetY;
-    e.Picture = r.picture;
-    e.SelPicture = r.selPicture;
+    place(e, r);
     e.EntranceShift = r.entranceShift;
     e.FootUp = r.footUp;
     e.FootLeft = r.footLeft;
@@ -125,21 +130,10 @@ TObjectOffsets buildOffsets() {
     e.CutLeftTop = r.cutLeftTop;
     e.GroundPlan = groundPlan(e);
   }
-  for (int u = 0; u < THoVUnitsTypesCount; ++u) {
-    TOffsetData8& e = o.Units[u];
-    e.OffsetX = kUnits[u].x;
-    e.OffsetY = kUnits[u].y;
-    e.SelOffsetX = 3;
-    e.SelOffsetY = 3;
-    e.Picture = 106 + u;
-    e.SelPicture = 120;
-  }
+  for (int u = 0; u < THoVUnitsTypesCount; ++u) place(o.Units[u], {kUnits[u].x, kUnits[u].y, 3, 3, 106 + u, 120});
   for (int t = 0; t < THoVTroupTypesCount; ++t) {
     for (int d = 0; d < TObjectOffsets::Directions; ++d) {
-      TOffsetData8& e = o.Troops[t][d];
-      e.OffsetX = kTroops[t][d].x;
-      e.OffsetY = kTroops[t][d].y;
-      e.Picture = 181 + 8 * t + d;
+      place(o.Troops[t][d], {kTroops[t][d].x, kTroops[t][d].y, 0, 0, 181 + 8 * t + d, 0});
     }
     o.TroopIcons[t] = {4, 7, 309};
   }
@@ -168,10 +162,7 @@ TObjectOffsets buildOffsets() {
   o.AIStartOffsetY = -5;
   for (int g = 0; g < THoVAITroupTypesCount; ++g) {
     for (int d = 0; d < TObjectOffsets::Directions; ++d) {
-      TOffsetData8& e = o.AIDefence[g][d];
-      e.OffsetX = e.OffsetY = e.SelOffsetX = e.SelOffsetY = -5;
-      e.Picture = kAIDefence[g].firstPicture + d;
-      e.SelPicture = kAIDefence[g].selPicture;
+      place(o.AIDefence[g][d], {-5, -5, -5, -5, kAIDefence[g].firstPicture + d, kAIDefence[g].selPicture});
     }
   }
   o.ClearUpPictures = {135, 136, 137};
@@ -179,16 +170,7 @@ TObjectOffsets buildOffsets() {
   o.TeamHousePictures = {75, 76, 77, 78, 79, 80, 81, 141};
   o.TeamMiniMapPictures = {82, 83, 84, 85, 86, 87, 88, 142};
   o.MapObjects = MapObjectOffsets();
-  for (int a = 0; a < THoVAnimalTypesCount; ++a) {
-    const AnimalRow& r = kAnimals[a];
-    TOffsetData8& e = o.Animals[a];
-    e.OffsetX = r.offsetX;
-    e.OffsetY = r.offsetY;
-    e.SelOffsetX = r.selOffsetX;
-    e.SelOffsetY = r.selOffsetY;
-    e.Picture = r.picture;
-    e.SelPicture = r.selPicture;
-  }
+  for (int a = 0; a < THoVAnimalTypesCount; ++a) place(o.Animals[a], kAnimals[a]);
   return o;
 }
 

@@ -294,68 +294,77 @@ void TMissionData::LayoutPlacementPage() {
 // ---------------------------------------------------------------------------
 // Selection
 
+QPoint TMissionData::SelectionMarkerPosition(const TGenericMissionObject* Obj, int X, int Y,
+                                             int* Picture) const {
+  const TObjectOffsets& o = ObjectOffsets;
+  const int px = X * TileSize;
+  const int py = Y * TileSize;
+  int picture = o.CursorPicture;
+  int left = px;
+  int top = py;
+  auto use = [&](int p, int dx, int dy) {
+    picture = p;
+    left = px + dx;
+    top = py + dy;
+  };
+  // A type or direction outside its table keeps the plain tile marker.
+  switch (Obj ? Obj->ObjectType : hvoNull) {
+    case hvoRoad: picture = o.RoadPreviewPicture; break;
+    case hvoPloughfield: picture = o.FieldPreviewPicture; break;
+    case hvoWineField: picture = o.WineFieldPreviewPicture; break;
+    case hvoClearUp: picture = o.ClearUpSelPicture; break;
+    case hvoBuilding:
+      if (const TOffsetData8* e = o.Building(Obj->BuildingType)) {
+        use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+      }
+      break;
+    case hvoAnimals:
+      if (const TOffsetData8* e = o.Animal(Obj->AnimalType)) {
+        use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+      }
+      break;
+    case hvoUnit:
+      if (const TOffsetData8* e = o.Unit(Obj->UnitType)) {
+        use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+      }
+      break;
+    case hvoCenterScreen: use(o.CentreSelPicture, o.CentreOffsetX, o.CentreOffsetY); break;
+    case hvoAIStartPosition:
+      use(o.AIStartSelPicture, o.AIStartOffsetX, o.AIStartOffsetY);
+      break;
+    case hvoAIDefence:
+      if (const TOffsetData8* e = o.AIDefenceEntry(Obj->AITroopType, Obj->Direction)) {
+        use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
+      }
+      break;
+    case hvoTroups:
+      if (const TTreeOffsetData* e = o.TroopIcon(Obj->TroopType)) {
+        use(e->Picture, e->OffsetX, e->OffsetY);
+      }
+      break;
+    default:
+      break;
+  }
+  if (Picture) *Picture = picture;
+  return QPoint(left, top);
+}
+
 void TMissionData::SelectObject(TGenericMissionObject* Obj) {
   SelectedObject = Obj;
   TMapImage* marker = SelectionImage;
   // A position off the grid has no tile to mark.
   if (Obj && Obj->Image && Obj->ObjectType != hvoNull && TTileGrid::Contains(Obj->X, Obj->Y)) {
-    const TObjectOffsets& o = ObjectOffsets;
-    const int px = Obj->X * TileSize;
-    const int py = Obj->Y * TileSize;
-    int picture = o.CursorPicture;
-    int left = px;
-    int top = py;
-    auto use = [&](int p, int dx, int dy) {
-      picture = p;
-      left = px + dx;
-      top = py + dy;
-    };
-    // A type or direction outside its table keeps the plain tile marker.
-    switch (Obj->ObjectType) {
-      case hvoRoad: picture = o.RoadPreviewPicture; break;
-      case hvoPloughfield: picture = o.FieldPreviewPicture; break;
-      case hvoWineField: picture = o.WineFieldPreviewPicture; break;
-      case hvoClearUp: picture = o.ClearUpSelPicture; break;
-      case hvoBuilding:
-        if (const TOffsetData8* e = o.Building(Obj->BuildingType)) {
-          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
-        }
-        break;
-      case hvoAnimals:
-        if (const TOffsetData8* e = o.Animal(Obj->AnimalType)) {
-          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
-        }
-        break;
-      case hvoUnit:
-        if (const TOffsetData8* e = o.Unit(Obj->UnitType)) {
-          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
-        }
-        break;
-      case hvoCenterScreen: use(o.CentreSelPicture, o.CentreOffsetX, o.CentreOffsetY); break;
-      case hvoAIStartPosition:
-        use(o.AIStartSelPicture, o.AIStartOffsetX, o.AIStartOffsetY);
-        break;
-      case hvoAIDefence:
-        if (const TOffsetData8* e = o.AIDefenceEntry(Obj->AITroopType, Obj->Direction)) {
-          use(e->SelPicture, e->SelOffsetX, e->SelOffsetY);
-        }
-        break;
-      case hvoTroups:
-        if (const TTreeOffsetData* e = o.TroopIcon(Obj->TroopType)) {
-          use(e->Picture, e->OffsetX, e->OffsetY);
-        }
-        break;
-      default:
-        break;
-    }
+    int picture = 0;
+    const QPoint at = SelectionMarkerPosition(Obj, Obj->X, Obj->Y, &picture);
     if (marker) {
       marker->SetSourceImage(MasterPicture(picture));
-      marker->SetPosition(left, top);
+      marker->SetPosition(at.x(), at.y());
       marker->setVisible(true);
     }
     if (MissionHost && Checked(THostCheckBox::cbAutoCenter)) {
       const QSize view = MissionHost->MapViewSize();
-      MissionHost->SetMapScrollPosition(px - view.width() / 2, py - view.height() / 2);
+      MissionHost->SetMapScrollPosition(Obj->X * TileSize - view.width() / 2,
+                                        Obj->Y * TileSize - view.height() / 2);
     }
   } else if (marker) {
     marker->setVisible(false);

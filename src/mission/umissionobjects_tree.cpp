@@ -97,21 +97,6 @@ int CountBelow(const QTreeWidgetItem* node) {
   return n;
 }
 
-// Only a to z are folded: the captions are compared as the game's 8-bit
-// texts would be, leaving every other letter as it stands.
-QChar FoldAsciiLetter(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
-}
-
-bool CaptionStartsWith(const QString& caption, const QString& prefix) {
-  if (caption.size() < prefix.size()) return false;
-  for (qsizetype i = 0; i < prefix.size(); ++i) {
-    if (FoldAsciiLetter(caption[i]) != FoldAsciiLetter(prefix[i])) return false;
-  }
-  return true;
-}
-
 // Depth first over the children of node, each before its own children.
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix) {
   for (int i = 0; i < node->childCount(); ++i) {
@@ -135,25 +120,6 @@ int CountTeamsBelow(const QTreeWidgetItem* node, const QString& prefix) {
 QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
 
 TGenericMissionObject* NewObject(THoVObjectType kind) { return new TGenericMissionObject(kind); }
-
-// A group node: its object names the kind created under it.
-TMissionTreeNode* AddGroup(QTreeWidgetItem* parent, const QString& caption, int picture,
-                           THoVObjectType childType) {
-  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
-  auto* group = new TGenericMissionObject(hvoNull, node);
-  group->ChildType = childType;
-  node->SetData(group);
-  return node;
-}
-
-// A node with an object of the given kind made for it.
-TMissionTreeNode* AddValue(QTreeWidgetItem* parent, const QString& caption, int picture,
-                           THoVObjectType kind, TGenericMissionObject** obj) {
-  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
-  *obj = new TGenericMissionObject(kind, node);
-  node->SetData(*obj);
-  return node;
-}
 
 }  // namespace
 
@@ -198,43 +164,43 @@ void TMissionData::AddTeamNodes(QTreeWidgetItem* TeamNode, int TeamIndex, int La
   TGenericMissionObject* obj = nullptr;
 
   TMissionTreeNode* options = AddChildNode(TeamNode, rsplayeroptions, 140);
-  TMissionTreeNode* alliances = AddGroup(options, rsalliances, 116, hvoAlly);
+  TMissionTreeNode* alliances = AddGroupNode(options, rsalliances, 116, hvoAlly);
   for (int i = 0; i <= LastTeam; ++i) {
     if (i == TeamIndex) continue;
-    AddValue(alliances,
+    obj = AddValueNode(alliances,
              QStringLiteral(" ") + rsteam + QStringLiteral(" ") + QString::number(i + 1) +
                  QStringLiteral(": ") + rsenemies,
-             118, hvoAlly, &obj);
+             118, hvoAlly);
     obj->AllyType = hvalEnemy;
     obj->PlayerIndex = i;
   }
   const int colour = DefaultTeamColour(TeamIndex);
-  AddValue(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor, &obj);
+  obj = AddValueNode(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor);
   obj->ColourIndex = THoVColorTypes(colour);
-  AddValue(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
-           hvoMiniMapColor, &obj);
+  obj = AddValueNode(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
+           hvoMiniMapColor);
   obj->ColourIndex = THoVColorTypes(colour);
 
   TMissionTreeNode* village = AddChildNode(TeamNode, QStringLiteral(" ") + rsvillage, 141);
-  AddGroup(village, rsbuildings, 5, hvoBuilding);
-  AddGroup(village, rsroads, 35, hvoRoad);
-  AddGroup(village, rsploughfields, 36, hvoPloughfield);
-  AddGroup(village, rswinefields, 37, hvoWineField);
+  AddGroupNode(village, rsbuildings, 5, hvoBuilding);
+  AddGroupNode(village, rsroads, 35, hvoRoad);
+  AddGroupNode(village, rsploughfields, 36, hvoPloughfield);
+  AddGroupNode(village, rswinefields, 37, hvoWineField);
 
   TMissionTreeNode* people = AddChildNode(TeamNode, QStringLiteral(" ") + rspeople, 142);
-  AddGroup(people, rsunits, 39, hvoUnit);
-  AddGroup(people, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
-  AddGroup(people, rstroops, 99, hvoTroups);
+  AddGroupNode(people, rsunits, 39, hvoUnit);
+  AddGroupNode(people, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+  AddGroupNode(people, rstroops, 99, hvoTroups);
 
   TMissionTreeNode* supplies = AddChildNode(TeamNode, QStringLiteral(" ") + rssupplies, 143);
-  AddGroup(supplies, rswares, 66, hvoWare);
-  AddGroup(supplies, rswarestosecond, 95, hvoWareToSecond);
-  AddGroup(supplies, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+  AddGroupNode(supplies, rswares, 66, hvoWare);
+  AddGroupNode(supplies, rswarestosecond, 95, hvoWareToSecond);
+  AddGroupNode(supplies, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
 }
 
 void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
   TGenericMissionObject* obj = nullptr;
-  AddValue(TeamNode, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen, &obj);
+  obj = AddValueNode(TeamNode, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
   obj->ChildType = hvoCenterScreen;
   obj->X = 1;
   obj->Y = 1;
@@ -246,24 +212,24 @@ void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
   for (const auto& level : levels) {
     TMissionTreeNode* node = AddChildNode(
         TeamNode, rsstartingsupplies + QStringLiteral(": ") + *level.name, level.picture);
-    AddGroup(node, rsclearups, 98, hvoClearUp);
-    AddValue(node, rsclearentiremap + QStringLiteral(": ") + rsnoreal, 149, hvoClearAll, &obj);
+    AddGroupNode(node, rsclearups, 98, hvoClearUp);
+    obj = AddValueNode(node, rsclearentiremap + QStringLiteral(": ") + rsnoreal, 149, hvoClearAll);
     obj->Enabled = false;
-    AddGroup(node, rsbuildings, 5, hvoBuilding);
-    AddGroup(node, rsroads, 35, hvoRoad);
-    AddGroup(node, rsploughfields, 36, hvoPloughfield);
-    AddGroup(node, rswinefields, 37, hvoWineField);
-    AddGroup(node, rsblockedbuildings, 64, hvoBlockHouse);
-    AddGroup(node, rsallowedbuildings, 65, hvoAllowHouse);
-    AddValue(node, rsallowallbuildings + QStringLiteral(": ") + rsnoreal, 126,
-             hvoAllowAllBuildings, &obj);
+    AddGroupNode(node, rsbuildings, 5, hvoBuilding);
+    AddGroupNode(node, rsroads, 35, hvoRoad);
+    AddGroupNode(node, rsploughfields, 36, hvoPloughfield);
+    AddGroupNode(node, rswinefields, 37, hvoWineField);
+    AddGroupNode(node, rsblockedbuildings, 64, hvoBlockHouse);
+    AddGroupNode(node, rsallowedbuildings, 65, hvoAllowHouse);
+    obj = AddValueNode(node, rsallowallbuildings + QStringLiteral(": ") + rsnoreal, 126,
+             hvoAllowAllBuildings);
     obj->Enabled = false;
-    AddGroup(node, rsunits, 39, hvoUnit);
-    AddGroup(node, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
-    AddGroup(node, rstroops, 99, hvoTroups);
-    AddGroup(node, rswares, 66, hvoWare);
-    AddGroup(node, rswarestosecond, 95, hvoWareToSecond);
-    AddGroup(node, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+    AddGroupNode(node, rsunits, 39, hvoUnit);
+    AddGroupNode(node, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+    AddGroupNode(node, rstroops, 99, hvoTroups);
+    AddGroupNode(node, rswares, 66, hvoWare);
+    AddGroupNode(node, rswarestosecond, 95, hvoWareToSecond);
+    AddGroupNode(node, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
   }
 }
 
@@ -361,4 +327,38 @@ void TMissionData::RemoveLoadingNode() {
   if (!generic) return;
   tree->setCurrentItem(generic);
   if (QTreeWidgetItem* loading = FindNode(tree, rsloadingwait)) delete loading;
+}
+
+namespace {
+// Only a to z are folded: the captions are compared as the game's 8-bit
+// texts would be, leaving every other letter as it stands.
+QChar FoldAsciiLetter(QChar c) {
+  const char16_t u = c.unicode();
+  return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+}
+}  // namespace
+
+bool CaptionStartsWith(const QString& Caption, const QString& Prefix) {
+  if (Caption.size() < Prefix.size()) return false;
+  for (qsizetype i = 0; i < Prefix.size(); ++i) {
+    if (FoldAsciiLetter(Caption[i]) != FoldAsciiLetter(Prefix[i])) return false;
+  }
+  return true;
+}
+
+TMissionTreeNode* AddGroupNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                               THoVObjectType ChildType) {
+  TMissionTreeNode* node = AddChildNode(Parent, Caption, Picture);
+  auto* group = new TGenericMissionObject(hvoNull, node);
+  group->ChildType = ChildType;
+  node->SetData(group);
+  return node;
+}
+
+TGenericMissionObject* AddValueNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
+                                    THoVObjectType Kind) {
+  TMissionTreeNode* node = AddChildNode(Parent, Caption, Picture);
+  auto* obj = new TGenericMissionObject(Kind, node);
+  node->SetData(obj);
+  return obj;
 }

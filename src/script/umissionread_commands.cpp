@@ -28,10 +28,6 @@ QString XY(const TCommandContext& c, int x, int y) {
 QString Num(qint64 n) { return QString::number(n); }
 QString TeamPrefix(qint64 team) { return rsteam + QStringLiteral(" ") + Num(team); }
 
-QString ColourNameAt(int row) {
-  if (!DialogText || row < 0 || row >= THoVColorTypesCount) return rsunknown;
-  return DialogText->ColorInfo[row].Name;
-}
 
 // "0" to "3" exactly: an AI troop group; anything else passes the command over.
 int AIGroupWord(const QByteArray& word) {
@@ -70,37 +66,20 @@ void ReplaceObject(QTreeWidgetItem* node, THoVObjectType kind, Fill fill) {
 // ---------------------------------------------------------------------------
 // Mission and teams
 
-TMissionTreeNode* AddGroup(QTreeWidgetItem* parent, const QString& caption, int picture,
-                           THoVObjectType childType) {
-  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
-  auto* group = new TGenericMissionObject(hvoNull, node);
-  group->ChildType = childType;
-  node->SetData(group);
-  return node;
-}
-
-TGenericMissionObject* AddValue(QTreeWidgetItem* parent, const QString& caption, int picture,
-                                THoVObjectType kind) {
-  TMissionTreeNode* node = AddChildNode(parent, caption, picture);
-  auto* obj = new TGenericMissionObject(kind, node);
-  node->SetData(obj);
-  return obj;
-}
-
 void BuildGeneric(TCommandContext& c, bool multiplayer) {
   if (!c.Tree) throw TPassOver{};
   TMissionTreeNode* generic = AddTopLevelNode(c.Tree, rsgeneric, 122);
   c.Data.RemoveLoadingNode();
 
   const QString map = c.Word(0);
-  AddValue(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
+  AddValueNode(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
       ->MapFile = map;
   const THoVMissionTypes type = multiplayer ? hovmMultiplayer : hovmNormal;
-  AddValue(generic, rsmissiontype + Sep() + NameAt(&THoVDialogTextObject::MissionTypeNames, type),
+  AddValueNode(generic, rsmissiontype + Sep() + ListName(&THoVDialogTextObject::MissionTypeNames, type),
            multiplayer ? 145 : 121, hvoAllFighting)
       ->MissionType = type;
-  AddGroup(generic, rsanimals, 54, hvoAnimals);
+  AddGroupNode(generic, rsanimals, 54, hvoAnimals);
 
   if (multiplayer) {
     TMissionTreeNode* toAll = AddChildNode(generic, rswarestoall, 96);
@@ -109,25 +88,25 @@ void BuildGeneric(TCommandContext& c, bool multiplayer) {
       int picture;
     } levels[] = {{&rsnone, 148}, {&rssstroops, 147}, {&rssstab, 146}};
     for (const auto& level : levels) {
-      AddGroup(toAll, rsstartingsupplies + Sep() + *level.name, level.picture, hvoWareToAll);
+      AddGroupNode(toAll, rsstartingsupplies + Sep() + *level.name, level.picture, hvoWareToAll);
     }
     return;
   }
 
-  AddGroup(generic, rswarestoall, 96, hvoWareToAll);
-  AddGroup(generic, rsclearups, 98, hvoClearUp);
-  AddValue(generic, rsclearentiremap + Sep() + rsnoreal, 149, hvoClearAll)->Enabled = false;
-  AddGroup(generic, rsgoals, 124, hvoGoal);
-  AddGroup(generic, rslostgoals, 123, hvoLostGoal);
-  AddGroup(generic, rsmessages, 125, hvoSendMessage);
+  AddGroupNode(generic, rswarestoall, 96, hvoWareToAll);
+  AddGroupNode(generic, rsclearups, 98, hvoClearUp);
+  AddValueNode(generic, rsclearentiremap + Sep() + rsnoreal, 149, hvoClearAll)->Enabled = false;
+  AddGroupNode(generic, rsgoals, 124, hvoGoal);
+  AddGroupNode(generic, rslostgoals, 123, hvoLostGoal);
+  AddGroupNode(generic, rsmessages, 125, hvoSendMessage);
   TGenericMissionObject* centre =
-      AddValue(generic, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
+      AddValueNode(generic, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
   centre->ChildType = hvoCenterScreen;
   centre->X = 1;
   centre->Y = 1;
-  AddGroup(generic, rsblockedbuildings, 64, hvoBlockHouse);
-  AddGroup(generic, rsallowedbuildings, 65, hvoAllowHouse);
-  AddValue(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
+  AddGroupNode(generic, rsblockedbuildings, 64, hvoBlockHouse);
+  AddGroupNode(generic, rsallowedbuildings, 65, hvoAllowHouse);
+  AddValueNode(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
       false;
 }
 
@@ -155,7 +134,7 @@ void SetTactic(TCommandContext& c) {
   TGenericMissionObject* obj = ObjectOf(node);
   const bool multiplayer = c.Multiplayer();
   const THoVMissionTypes type = multiplayer ? hovmMultiplayerAllFighting : hovmAllFighting;
-  node->setText(0, rsmissiontype + Sep() + NameAt(&THoVDialogTextObject::MissionTypeNames, type));
+  node->setText(0, rsmissiontype + Sep() + ListName(&THoVDialogTextObject::MissionTypeNames, type));
   SetNodePicture(node, multiplayer ? 151 : 4);
   obj->MissionType = type;
 }
@@ -254,7 +233,7 @@ void SetHouse(TCommandContext& c) {
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
   node->SetData(obj);
-  node->setText(0, NameAt(&THoVDialogTextObject::BuildingNames, type) + At() + XY(c, 1, 2) +
+  node->setText(0, ListName(&THoVDialogTextObject::BuildingNames, type) + At() + XY(c, 1, 2) +
                        WithComment(c.C));
 }
 
@@ -283,8 +262,8 @@ void SetUnit(TCommandContext& c) {
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
   node->SetData(obj);
-  const QString name = animal ? NameAt(&THoVDialogTextObject::AnimalNames, type)
-                              : NameAt(&THoVDialogTextObject::UnitNames, type);
+  const QString name = animal ? ListName(&THoVDialogTextObject::AnimalNames, type)
+                              : ListName(&THoVDialogTextObject::UnitNames, type);
   node->setText(0, name + At() + XY(c, 1, 2) + WithComment(c.C));
 }
 
@@ -308,7 +287,7 @@ void SetGroup(TCommandContext& c) {
   obj->FullCondition = false;
   node->SetData(obj);
   node->setText(0, c.Word(5) + QStringLiteral(" ") +
-                       NameAt(&THoVDialogTextObject::TroopNames, type) + At() + XY(c, 1, 2) +
+                       ListName(&THoVDialogTextObject::TroopNames, type) + At() + XY(c, 1, 2) +
                        WithComment(c.C));
 }
 
@@ -361,7 +340,7 @@ void UnitByStock(TCommandContext& c) {
   auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse, node);
   obj->UnitType = THoVUnitsTypes(type);
   node->SetData(obj);
-  node->setText(0, NameAt(&THoVDialogTextObject::UnitNames, type));
+  node->setText(0, ListName(&THoVDialogTextObject::UnitNames, type));
 }
 
 // Building lists are for human and multiplayer teams only.
@@ -380,7 +359,7 @@ void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group,
   auto* obj = new TGenericMissionObject(kind, node);
   obj->BuildingType = THoVBuildingTypes(type);
   node->SetData(obj);
-  node->setText(0, NameAt(&THoVDialogTextObject::BuildingNames, type));
+  node->setText(0, ListName(&THoVDialogTextObject::BuildingNames, type));
 }
 
 void ReleaseAllHouses(TCommandContext& c) {
@@ -423,7 +402,7 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   obj->WareType = THoVWareTypes(type);
   obj->Amount = amount;
   node->SetData(obj);
-  node->setText(0, shown + QStringLiteral(" ") + NameAt(&THoVDialogTextObject::WareNames, type));
+  node->setText(0, shown + QStringLiteral(" ") + ListName(&THoVDialogTextObject::WareNames, type));
 }
 
 void AddWeapon(TCommandContext& c) {
@@ -437,7 +416,7 @@ void AddWeapon(TCommandContext& c) {
   obj->Amount = c.Number(1, 1);
   node->SetData(obj);
   node->setText(0, c.Word(1) + QStringLiteral(" ") +
-                       NameAt(&THoVDialogTextObject::WeaponNames, type));
+                       ListName(&THoVDialogTextObject::WeaponNames, type));
 }
 
 void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group,
@@ -453,7 +432,7 @@ void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group,
   obj->Comment = c.C;
   node->SetData(obj);
   QString caption = TMissionData::GoalStatusText(obj) + QStringLiteral(" ") +
-                    NameAt(&THoVDialogTextObject::GoalTypeNames, type) + QStringLiteral(" ") +
+                    ListName(&THoVDialogTextObject::GoalTypeNames, type) + QStringLiteral(" ") +
                     rsofplayer + QStringLiteral(" ") + Num(qint64(obj->PlayerIndex) + 1);
   if (obj->MessageIndex != 0) {
     caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
@@ -542,7 +521,7 @@ void SetAlliance(TCommandContext& c) {
   if (!entry) throw TPassOver{};
   // Every entry starts as an enemy; only an alliance changes it.
   if (c.Number(1, 1) != 1) return;
-  entry->setText(0, entryPrefix + Sep() + NameAt(&THoVDialogTextObject::AllyNames, hvalAllied));
+  entry->setText(0, entryPrefix + Sep() + ListName(&THoVDialogTextObject::AllyNames, hvalAllied));
   SetNodePicture(entry, 117);
   ReplaceObject(entry, hvoAlly, [&](TGenericMissionObject& o) {
     o.AllyType = hvalAllied;
@@ -561,7 +540,7 @@ void SetNewRemap(TCommandContext& c) {
   }
   const QString remap = codepage::toText(words.join(' '));
   const THoVColorTypes colour = RemapToColor(remap);
-  QString caption = rscolor + Sep() + ColourNameAt(colour);
+  QString caption = rscolor + Sep() + ColourName(colour);
   if (colour == hvcUnknown) caption += QStringLiteral(" (") + remap + QStringLiteral(")");
   node->setText(0, caption);
   SetNodePicture(node, 119);
@@ -575,7 +554,7 @@ void SetMapColor(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rsminimapcolor);
   const int index = c.Number(0, 1);
   const THoVColorTypes colour = ColorIndexToColor(index);
-  QString caption = rsminimapcolor + Sep() + ColourNameAt(colour);
+  QString caption = rsminimapcolor + Sep() + ColourName(colour);
   if (colour == hvcUnknown) caption += QStringLiteral(" (") + c.Word(0) + QStringLiteral(")");
   node->setText(0, caption);
   SetNodePicture(node, 120);
@@ -661,9 +640,9 @@ void CopyAIAttack(TCommandContext& c) {
   }
   obj->Comment = c.C;
   node->SetData(obj);
-  node->setText(0, rstype + Sep() + NameAt(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) +
+  node->setText(0, rstype + Sep() + ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) +
                        QStringLiteral(" ") + rstarget + Sep() +
-                       NameAt(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) +
+                       ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) +
                        WithComment(obj->Comment));
 }
 

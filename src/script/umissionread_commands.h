@@ -63,12 +63,5 @@ void RunCommandPart(TCommandContext& c);
 // "!COPY_AI_ATTACK": the pending attack becomes an object of the team.
 void CopyAIAttack(TCommandContext& c);
 
-// An entry of one of DialogText's name lists, or rsunknown for an index
-// outside the list (values stored as read may be anything).
-template <std::size_t N>
-QString NameAt(const std::array<QString, N> THoVDialogTextObject::*List, int Index) {
-  if (!DialogText || Index < 0 || Index >= int(N)) return rsunknown;
-  return (DialogText->*List)[Index];
-}
 
 }  // namespace missionread

@@ -8,20 +8,6 @@
 
 namespace {
 
-// The comparison TMissionData::FindNode makes: only a to z are folded.
-QChar FoldAsciiLetter(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
-}
-
-bool CaptionStartsWith(const QString& caption, const QString& prefix) {
-  if (caption.size() < prefix.size()) return false;
-  for (qsizetype i = 0; i < prefix.size(); ++i) {
-    if (FoldAsciiLetter(caption[i]) != FoldAsciiLetter(prefix[i])) return false;
-  }
-  return true;
-}
-
 bool TouchesCaption(const QList<int>& roles) {
   return roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
 }

@@ -112,8 +112,11 @@ TEST(Document, OpeningEncodedAndPlainFilesNamesTheDocumentAndShowsTheMission) {
     ASSERT_NE(MissionData->TileGrid.At(10, 10), nullptr);
     EXPECT_TRUE(MissionData->TileGrid.At(10, 10)->Occupied);
     EXPECT_TRUE(MissionData->TileGrid.At(40, 42)->Occupied);
-    // The mission's map lies in the game folder: it is named for the load.
+    // The mission's map lies in the game folder: it is loaded.
     EXPECT_EQ(gamepath::toFilePath(w.edtMapFile->text()), f.mapPath());
+    ASSERT_NE(MapData, nullptr);
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+    EXPECT_EQ(MapData->SizeX, 96);
     // Only the encoded road records the file among the recent ones.
     EXPECT_EQ(w.GetRecentFile(0), c.encoded ? path : QStringLiteral(" "));
     EXPECT_EQ(w.mmiRecentFileOne->text(), w.GetRecentFile(0));
@@ -129,6 +132,7 @@ TEST(Document, AMissionWhoseMapIsNotInTheGameFolderOpensWithoutAMap) {
   EXPECT_TRUE(f.script.messages().isEmpty());
   EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
   EXPECT_TRUE(w.edtMapFile->text().isEmpty());
+  EXPECT_TRUE(MapData->FileName.isEmpty());
   ExpectPanelsShown(w);
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <QTreeWidget>
 #include <QVector>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -36,9 +37,18 @@ class FakeMissionHost : public TMissionHost {
   QGraphicsScene* MapScene() override { return scene.get(); }
 
   void ProccesDeleteAll() override { ++calls["ProccesDeleteAll"]; }
-  void TVDeleteNode() override { ++calls["TVDeleteNode"]; }
-  void SetFileHasSaved(bool) override { ++calls["SetFileHasSaved"]; }
-  void imgVPRoadClick() override { ++calls["imgVPRoadClick"]; }
+  void TVDeleteNode() override {
+    ++calls["TVDeleteNode"];
+    if (deleteNode) deleteNode();
+  }
+  void SetFileHasSaved(bool Value) override {
+    ++calls["SetFileHasSaved"];
+    fileHasSaved = Value;
+  }
+  void imgVPRoadClick() override {
+    ++calls["imgVPRoadClick"];
+    if (roadTool) roadTool();
+  }
   void btnLoadMapClick() override {
     ++calls["btnLoadMapClick"];
     if (loadMap) loadMap();
@@ -93,7 +103,10 @@ class FakeMissionHost : public TMissionHost {
   bool IsChecked(THostCheckBox Box) const override { return checked.value(Box, true); }
   void SetChecked(THostCheckBox Box, bool Value) override { checked[Box] = Value; }
   QString LabelText(THostLabel Label) const override { return labels.value(Label); }
-  void SetLabelText(THostLabel Label, const QString& Text) override { labels[Label] = Text; }
+  void SetLabelText(THostLabel Label, const QString& Text) override {
+    labels[Label] = Text;
+    if (labelSet) labelSet(Label);
+  }
 
   // Saving scripts
   bool ScriptPageShowing() const override { return scriptPage; }
@@ -113,6 +126,33 @@ class FakeMissionHost : public TMissionHost {
   // Saving scripts
   bool scriptPage = false;
   QMap<THostControl, bool> visible;
+
+  // Map mouse and placement tools
+  bool PlacementPageCurrent() const override { return placementPage; }
+  int MultiplayerSectionIndex() const override { return mpSection; }
+  bool PanningChecked() const override { return panningBox; }
+  bool AutoScrollChecked() const override { return autoScrollBox; }
+  // The position last set; the view starts at the top-left corner.
+  QPoint MapScrollPosition() const override {
+    return QPoint(std::max(0, scroll.x()), std::max(0, scroll.y()));
+  }
+  void SetScrollTimerEnabled(bool On) override { scrollTimer = On; }
+  void SetStatusText(int Panel, const QString& Text) override { status[Panel] = Text; }
+  void PopupMapMenu() override {
+    ++calls["PopupMapMenu"];
+    if (popupMenu) popupMenu();
+  }
+  bool placementPage = true;
+  int mpSection = 0;
+  bool panningBox = true;
+  bool autoScrollBox = false;
+  bool scrollTimer = false;
+  bool fileHasSaved = true;
+  QMap<int, QString> status;
+  std::function<void()> deleteNode;  // what deleting the selected node does besides counting
+  std::function<void()> roadTool;    // what the road tool's palette click does besides counting
+  std::function<void()> popupMenu;   // what popping the map menu up does besides counting
+  std::function<void(THostLabel)> labelSet;  // what writing a label does besides storing
 
  private:
   TMissionHost* previous_ = nullptr;

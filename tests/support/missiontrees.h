@@ -11,22 +11,6 @@
 
 namespace trees {
 
-inline TMissionTreeNode* AddGroupNode(QTreeWidgetItem* parent, const QString& caption,
-                                      int picture, THoVObjectType childType) {
-  auto* group = new TGenericMissionObject(hvoNull);
-  group->ChildType = childType;
-  TMissionTreeNode* node = AddChildNode(parent, caption, picture, group);
-  group->Node = node;
-  return node;
-}
-
-inline TGenericMissionObject* AddValueNode(QTreeWidgetItem* parent, const QString& caption,
-                                           int picture, THoVObjectType kind) {
-  auto* obj = new TGenericMissionObject(kind);
-  obj->Node = AddChildNode(parent, caption, picture, obj);
-  return obj;
-}
-
 inline QString MissionTypeCaption(THoVMissionTypes type) {
   const QString* names[] = {&rsnormal, &rsallfightingtitle, &rsmultiplayer,
                             &rsmultiplayerallfighting};

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/startup_fixture.h"
+#include "platform/panelstatusbar.h"
+#include "platform/picturecontrol.h"
+#include "support/mapfiles.h"
+
+namespace {
+
+// The window after a start-up with settings, a game folder holding maps, and
+// a single-player mission of two teams (the second a computer team) in the
+// tree.
+class MapPanel : public ::testing::Test {
+ protected:
+  MapPanel() {
+    game = f.programFolder + "game";
+    QDir().mkpath(game + "/data");
+    f.writeSettings(startup::SettingsBytes(game.toUtf8()));
+    f.start(false, true);
+    w.resize(1200, 900);
+    w.pcMapItems->setEnabled(true);
+  }
+
+  // A map of the given size under the game folder, named in the map box.
+  void loadMap(int width, int height, const QString& name = "m.map") {
+    ASSERT_TRUE(testmaps::writeMapFile(game + "/data/" + name, width, height));
+    w.edtMapFile->setText(game + "\\data\\" + name);
+    w.btnLoadMapClick();
+  }
+
+  void buildMission() {
+    QTreeWidget* tree = w.TreeView;
+    AddTopLevelNode(tree, rsgeneric, 122);
+    for (int t = 0; t < 2; ++t) {
+      QTreeWidgetItem* team = AddTopLevelNode(tree, rsteam + " " + QString::number(t + 1), 2);
+      MissionData->AddTeamNodes(team, t, 1);
+      NodeData(team)->TeamType = t == 0 ? httHuman : httAI;
+    }
+    auto* centre = new TGenericMissionObject(hvoCenterScreen);
+    centre->X = 2;
+    centre->Y = 2;
+    AddChildNode(tree->topLevelItem(0), rscenterscreenat + " 2,2", 38, centre);
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+  }
+
+  QTreeWidgetItem* folder(int team, const QString& group, const QString& caption) {
+    QTreeWidgetItem* t = TMissionData::FindNode(w.TreeView, rsteam + " " + QString::number(team));
+    return TMissionData::FindNode(w.TreeView, caption, TMissionData::FindNode(w.TreeView, group, t));
+  }
+
+  // A click of the map at the middle of tile (x, y).
+  void clickTile(int x, int y) {
+    QWidget* vp = w.sbMap->viewport();
+    const QPoint at = w.sbMap->mapFromScene(QPointF(40 * x + 20, 40 * y + 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(vp->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  int scrollX() const { return w.sbMap->horizontalScrollBar()->value(); }
+  int scrollY() const { return w.sbMap->verticalScrollBar()->value(); }
+
+  startup::Fixture f;
+  TfrmHoVEd& w = *f.window;
+  QString game;
+};
+
+TEST_F(MapPanel, LoadingAMapShowsItAndGivesThePanelsBack) {
+  loadMap(100, 80);
+  EXPECT_EQ(MapData->SizeX, 100);
+  EXPECT_EQ(MapData->SizeY, 80);
+  EXPECT_EQ(w.stbGUI->panelText(0), "Width: 100");
+  EXPECT_EQ(w.stbGUI->panelText(1), "Height: 80");
+  EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
+  EXPECT_FALSE(w.pnlLeftTab->isHidden());
+  EXPECT_TRUE(w.lblLoading->isHidden());
+  EXPECT_FALSE(w.GetDisplayJoke());
+
+  // Another map with the view scrolled away starts at the top-left corner.
+  w.sbMap->horizontalScrollBar()->setValue(800);
+  w.sbMap->verticalScrollBar()->setValue(400);
+  loadMap(60, 60, "n.map");
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(0, 0));
+  EXPECT_EQ(MapData->SizeX, 60);
+  EXPECT_TRUE(f.script.messages().isEmpty());
+}
+
+TEST_F(MapPanel, MissingOrUnreadableMapFilesAreReportedAndThePanelsComeBack) {
+  w.edtMapFile->setText(game + "\\data\\gone.map");
+  w.btnLoadMapClick();
+  EXPECT_EQ(f.script.messages(),
+            QStringList({"Error: Map file does not exist: \"" + game + "\\data\\gone.map\""}));
+
+  // A folder of a map's name exists but cannot be read as a map.
+  f.script.clear();
+  QDir().mkpath(game + "/data/folder.map");
+  w.edtMapFile->setText(game + "\\data\\folder.map");
+  w.btnLoadMapClick();
+  ASSERT_EQ(f.script.messages().size(), 1);
+  EXPECT_TRUE(f.script.messages().first().contains("folder.map"));
+  EXPECT_EQ(MapData->SizeX, 0);
+  EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
+  EXPECT_FALSE(w.pnlLeftTab->isHidden());
+  EXPECT_TRUE(w.lblLoading->isHidden());
+  EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+TEST_F(MapPanel, ALoadWithinADocumentLoadLeavesTheLoadingViewToIt) {
+  w.SetDisplayJoke(true);
+  w.pnlLeftTab->setVisible(false);
+  loadMap(40, 40);
+  EXPECT_TRUE(w.GetDisplayJoke());
+  EXPECT_TRUE(w.pnlLeftTab->isHidden());
+  EXPECT_EQ(MapData->SizeX, 40);
+  w.SetDisplayJoke(false);
+}
+
+TEST_F(MapPanel, TheTimerScrollsByTheSpeedSetForEachTick) {
+  loadMap(150, 150);
+  MapData->ScrollRight = true;
+  MapData->ScrollDown = true;
+  w.tmrScrollTimer();
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(12, 12));
+  w.seScrollSpeed->setValue(30);
+  w.tmrScrollTimer();
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(42, 42));
+  EXPECT_TRUE(w.tmrScroll->isActive());
+
+  MapData->ScrollRight = MapData->ScrollDown = false;
+  MapData->ScrollLeft = true;
+  w.tmrScrollTimer();
+  EXPECT_EQ(scrollX(), 12);
+  w.tmrScrollTimer();
+  EXPECT_EQ(scrollX(), 0);
+  // The minimap frame follows the view.
+  EXPECT_EQ(MapData->MiniMapFrame[0]->pos(), QPoint(0, 42 / 40));
+}
+
+TEST_F(MapPanel, MinimapClickCentresTheViewOnTheTile) {
+  loadMap(150, 150);
+  const QSize view = w.sbMap->viewport()->size();
+  w.imMiniMapMouseDown(50, 60);
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(2000 - view.width() / 2, 2400 - view.height() / 2));
+  w.imMiniMapMouseMove(Qt::LeftButton, 70, 60);
+  EXPECT_EQ(scrollX(), 2800 - view.width() / 2);
+  w.imMiniMapMouseUp();
+  w.imMiniMapMouseMove(Qt::NoButton, 10, 10);
+  EXPECT_EQ(scrollX(), 2800 - view.width() / 2);
+  EXPECT_FALSE(w.MiniMapDragging);
+}
+
+TEST_F(MapPanel, PalettePicturesChooseToolsAndParameters) {
+  buildMission();
+  w.pcMapItems->setCurrentWidget(w.tsPlacement);
+  w.seNumMen->setValue(20);
+  w.rbDirT[6]->setChecked(true);
+  const struct {
+    PictureControl* picture;
+    TCurrentlyPlacingItem tool;
+    bool clearUpSpin;
+    bool teamEnabled;
+  } rows[] = {
+      {w.imgVPRoad, cpRoad, false, true},
+      {w.imgGPDelete, cpDelete, false, false},
+      {w.imgVPBuildings[hvbInn], cpBuilding, false, true},
+      {w.imgUPUnits[hvuFarmer], cpUnit, false, true},
+      {w.imgAPAnimals[hvaWolf], cpAnimal, false, false},
+      {w.imgAPClearUpOther, cpClearUp, true, false},  // single player: no team
+      {w.imgAPCenterScreen, cpCenterScreen, false, false},
+      {w.imgAPAIDefenceRanged, cpAIDefence, false, true},
+      {w.imgTPTroops[hvtBowman], cpTroops, false, true},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.picture->objectName().toStdString());
+    QTest::mouseClick(r.picture, Qt::LeftButton);
+    EXPECT_EQ(MissionData->CurrentlyPlacing, r.tool);
+    EXPECT_EQ(w.CurrentPaletteImage, r.picture);
+    EXPECT_EQ(w.seAPClearUp->isEnabled(), r.clearUpSpin);
+    EXPECT_EQ(w.cbTeam->isEnabled(), r.teamEnabled);
+    EXPECT_EQ(w.seRadius->isEnabled(), r.tool == cpAIDefence);
+    EXPECT_EQ(w.imgPalleteSelection->parentWidget(), r.picture->parentWidget());
+  }
+  EXPECT_EQ(MissionData->PlaceTroopType, hvtBowman);
+  EXPECT_EQ(MissionData->PlaceNumMen, 20);
+  EXPECT_EQ(MissionData->PlaceDirection, 6);
+  EXPECT_EQ(MissionData->PlaceBuildingType, hvbInn);
+  EXPECT_EQ(MissionData->PlaceClearUpRadius, 16);
+  EXPECT_EQ(MissionData->PlaceAITroopType, hatRanged);
+  // The troop preview shows at once.
+  EXPECT_EQ(MissionData->PlacingImage->SourceImage(),
+            &w.MapObjectImages[MissionData->ObjectOffsets.TroopIcon(hvtBowman)->Picture]);
+
+  // Leaving the page ends placing; coming back brings the last tool back
+  // with the controls' values of now.
+  w.pcMapItems->setCurrentWidget(w.tsTreeView);
+  EXPECT_EQ(MissionData->CurrentlyPlacing, cpNull);
+  w.seNumRows->setValue(7);
+  w.pcMapItems->setCurrentWidget(w.tsPlacement);
+  EXPECT_EQ(MissionData->CurrentlyPlacing, cpTroops);
+  EXPECT_EQ(MissionData->PlaceNumRows, 7);
+}
+
+TEST_F(MapPanel, PlacingOnTheMapFillsTheTreeAndABuildingHandsBackTheRoadTool) {
+  loadMap(60, 60);
+  buildMission();
+  w.pcMapItems->setCurrentWidget(w.tsPlacement);
+  w.cbTeam->setCurrentText("Team 1");
+  QTest::mouseClick(w.imgVPBuildings[hvbSchoolHouse], Qt::LeftButton);
+  clickTile(9, 10);
+  QTreeWidgetItem* buildings = folder(1, " " + rsvillage, rsbuildings);
+  ASSERT_EQ(buildings->childCount(), 1);
+  EXPECT_EQ(NodeData(buildings->child(0))->X, 10);
+  EXPECT_EQ(w.CurrentPaletteImage, w.imgVPRoad);
+  EXPECT_EQ(MissionData->CurrentlyPlacing, cpRoad);
+  EXPECT_FALSE(w.FileHasSaved);
+
+  clickTile(12, 12);
+  QTreeWidgetItem* roads = folder(1, " " + rsvillage, rsroads);
+  ASSERT_EQ(roads->childCount(), 1);
+  EXPECT_EQ(QPoint(NodeData(roads->child(0))->X, NodeData(roads->child(0))->Y), QPoint(12, 12));
+  EXPECT_EQ(w.stbGUI->panelText(2), "Cursor X: 12 Y:12");
+}
+
+TEST_F(MapPanel, DeletingTheSelectedNodeSelectsItsParentAndFreesTheObject) {
+  loadMap(60, 60);
+  buildMission();
+  QTreeWidgetItem* roads = folder(1, " " + rsvillage, rsroads);
+  auto* road = new TGenericMissionObject(hvoRoad);
+  road->X = 5;
+  road->Y = 5;
+  QTreeWidgetItem* node = AddChildNode(roads, "Road at 5,5", 35, road);
+  MissionData->NeedsRefresh = true;
+  MissionData->RefreshMission();
+  w.TreeView->setCurrentItem(node);
+  w.SetFileHasSaved(true);
+
+  w.TVDeleteNode();
+  EXPECT_EQ(roads->childCount(), 0);
+  EXPECT_EQ(w.TreeView->currentItem(), roads);
+  EXPECT_FALSE(w.FileHasSaved);
+  EXPECT_FALSE(MissionData->TileHasObjects(5, 5));
+}
+
+TEST_F(MapPanel, MapMenuOffersCycleOnSharedTilesAndNoDeleteForSingleSettings) {
+  loadMap(60, 60);
+  buildMission();
+  QTreeWidgetItem* roads = folder(1, " " + rsvillage, rsroads);
+  auto* road = new TGenericMissionObject(hvoRoad);
+  road->X = 2;
+  road->Y = 2;
+  AddChildNode(roads, "Road at 2,2", 35, road);
+  MissionData->NeedsRefresh = true;
+  MissionData->RefreshMission();
+
+  MapData->SetCursorTile(2, 2);
+  MissionData->SelectObject(NodeData(TMissionData::FindNode(w.TreeView, rscenterscreenat)));
+  w.pmMapPopup();
+  EXPECT_TRUE(w.mmiCycle->isEnabled());
+  EXPECT_FALSE(w.mmiDelete->isEnabled());
+
+  MapData->SetCursorTile(4, 4);
+  MissionData->SelectObject(road);
+  w.pmMapPopup();
+  EXPECT_FALSE(w.mmiCycle->isEnabled());
+  EXPECT_TRUE(w.mmiDelete->isEnabled());
+}
+
+TEST_F(MapPanel, ParameterControlsWaitForTheMissionState) {
+  delete MissionData;
+  MissionData = nullptr;
+  w.seRadius->setValue(40);
+  w.seAPClearUp->setValue(3);
+  w.seNumMen->setValue(30);
+  w.rbDir[2]->setChecked(true);
+  w.cbFullHealth->setChecked(true);
+  w.cbAIDefenceStatus->setCurrentIndex(1);
+  w.cbBuildings->setChecked(false);
+  QTest::mouseClick(w.imgTPTroops[0], Qt::LeftButton);
+  w.pcMapItemsChange();
+  EXPECT_EQ(w.CurrentPaletteImage, w.imgTPTroops[0]);
+}
+
+TEST_F(MapPanel, FullWidthAndBackRestoresTheSetPanelWidth) {
+  w.sePanelWidth->setValue(260);
+  w.btnExpandTreeviewClick();
+  EXPECT_TRUE(w.imMiniMap->isHidden());
+  EXPECT_TRUE(w.btnExpandTreeview->isHidden());
+  w.btnUnexpandTreeviewClick();
+  EXPECT_EQ(w.pnlLeftTab->maximumWidth(), 260);
+  EXPECT_FALSE(w.imMiniMap->isHidden());
+  EXPECT_FALSE(w.btnExpandTreeview->isHidden());
+}
+
+}  // namespace
