@@ -147,7 +147,8 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   QString file = OpenDialog.FileName;
   if (!SkipDialog) {
     prompts::FileRequest request;
-    request.directory = OpenDialog.FileName.isEmpty() ? OpenDialog.InitialDir : OpenDialog.FileName;
+    // The dialog shows the last file opened, or starts in its first folder.
+    request.directory = QFileInfo(OpenDialog.FileName).isFile() ? OpenDialog.FileName : OpenDialog.InitialDir;
     request.filter = NonEncoded ? PlainFilter() : EncodedFilter();
     file = prompts::current().openFile(request);
     if (file.isEmpty()) return;
