@@ -6,13 +6,14 @@
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
 
-TMapMouseRouter::TMapMouseRouter(QGraphicsView& View) : QObject(View.viewport()), view_(&View) {
+TMapMouseRouter::TMapMouseRouter(QGraphicsView& View)
+    : QObject(View.viewport()), view_(&View), viewport_(View.viewport()) {
   View.viewport()->setMouseTracking(true);
   View.viewport()->installEventFilter(this);
 }
 
 bool TMapMouseRouter::eventFilter(QObject* Watched, QEvent* Event) {
-  if (!view_ || Watched != view_->viewport()) return false;
+  if (Watched != viewport_.data()) return false;
   const QEvent::Type type = Event->type();
   if (type == QEvent::Leave) {
     if (MapData) MapData->MapMouseLeave();
@@ -22,6 +23,7 @@ bool TMapMouseRouter::eventFilter(QObject* Watched, QEvent* Event) {
       type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove) {
     return false;
   }
+  if (!view_) return false;
   auto* mouse = static_cast<QMouseEvent*>(Event);
   const QPoint content = view_->mapToScene(mouse->position().toPoint()).toPoint();
   const int x = content.x();

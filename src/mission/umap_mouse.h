@@ -21,5 +21,8 @@ class TMapMouseRouter : public QObject {
 
  private:
   QPointer<QGraphicsView> view_;
+  // The watched viewport. Events that arrive while the view is being
+  // destroyed are told apart by it, since the view then is only a QWidget.
+  QPointer<QWidget> viewport_;
   bool leftPressed_ = false;
 };

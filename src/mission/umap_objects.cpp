@@ -79,8 +79,11 @@ void TMapData::CreateMapObjectImages() {
 }
 
 void TMapData::FreeMapObjectImages() {
-  for (auto& column : ObjectImages) {
-    for (QGraphicsPixmapItem*& image : column) {
+  // Last made, first deleted: the scene then drops each picture from the
+  // end of its lists instead of shifting every later one down.
+  for (int y = MaxMapSize; y >= 0; --y) {
+    for (int x = MaxMapSize; x >= 0; --x) {
+      QGraphicsPixmapItem*& image = ObjectImages[x][y];
       // Once the scene is gone it has taken its items with it.
       if (scene_) delete image;
       image = nullptr;

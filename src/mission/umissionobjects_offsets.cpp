@@ -19,34 +19,34 @@ struct BuildingRow : Placement {
 
 // By THoVBuildingTypes.
 constexpr BuildingRow kBuildings[THoVBuildingTypesCount] = {
-    {-89, -107, -80, -80, 13, 43, 1, 2, 2, false, false, false},   // school house
-    {-70, -105, -80, -80, 26, 56, 1, 2, 2, true, false, true},     // inn
-    {-52, -61, -40, -40, 14, 44, 0, 1, 1, true, false, false},     // quarry
-    {-62, -60, -80, -40, 9, 50, 0, 1, 2, false, false, false},     // woodcutter's
-    {-72, -64, -80, -40, 0, 45, 1, 1, 2, true, false, false},      // sawmill
-    {-78, -91, -80, -80, 8, 55, 1, 2, 2, true, false, false},      // farm
-    {-85, -135, -40, -40, 22, 44, 0, 1, 1, true, false, false},    // mill
-    {-44, -98, -40, -80, 7, 54, -1, 2, 1, true, false, false},     // bakery
-    {-81, -100, -80, -80, 16, 58, -1, 2, 2, true, false, true},    // swine farm
-    {-47, -71, -40, -80, 24, 53, -1, 2, 1, true, true, false},     // butcher's
-    {-53, -67, -40, -40, 27, 50, -1, 1, 1, true, false, false},    // vineyard
-    {-48, -54, -40, 0, 4, 48, 0, 0, 1, false, false, false},       // gold mine
-    {-81, -68, -80, -40, 3, 44, 1, 1, 2, false, false, false},     // coal mine
-    {-71, -96, -80, -80, 15, 43, 1, 2, 2, false, false, false},    // metallurgist's
-    {-84, -60, -80, -40, 19, 45, 1, 1, 2, true, false, false},     // weapons workshop
-    {-51, -69, -40, -40, 25, 44, 0, 1, 1, true, false, false},     // tannery
-    {-49, -87, -40, -80, 20, 52, 1, 2, 1, true, true, false},      // armory workshop
-    {-92, -99, -80, -80, 12, 62, 0, 2, 2, true, false, false},     // stables
-    {-35, -57, -40, 0, 5, 47, 0, 0, 1, true, false, false},        // iron mine
-    {-66, -70, -80, -40, 1, 46, 0, 1, 2, true, false, false},      // iron smithy
-    {-67, -68, -80, -40, 2, 45, 1, 1, 2, true, false, false},      // weapon smithy
-    {-67, -79, -80, -80, 10, 57, 1, 2, 2, true, true, true},       // armor smithy
-    {-92, -155, -80, -120, 21, 42, 1, 3, 2, true, false, false},   // barracks
-    {-78, -99, -80, -80, 11, 43, 1, 2, 2, false, false, false},    // storehouse
-    {-44, -112, -40, -40, 17, 51, 0, 1, 1, false, false, false},   // watchtower
-    {-52, -65, -40, -40, 6, 49, 1, 1, 1, true, true, false},       // fisherman's hut
-    {-82, -106, -80, -80, 18, 55, 1, 2, 2, true, false, false},    // town hall
-    {-43, -54, -40, -40, 23, 66, 1, 1, 1, true, false, false},     // vehicles workshop
+    {{-89, -107, -80, -80, 13, 43}, 1, 2, 2, false, false, false},   // school house
+    {{-70, -105, -80, -80, 26, 56}, 1, 2, 2, true, false, true},     // inn
+    {{-52, -61, -40, -40, 14, 44}, 0, 1, 1, true, false, false},     // quarry
+    {{-62, -60, -80, -40, 9, 50}, 0, 1, 2, false, false, false},     // woodcutter's
+    {{-72, -64, -80, -40, 0, 45}, 1, 1, 2, true, false, false},      // sawmill
+    {{-78, -91, -80, -80, 8, 55}, 1, 2, 2, true, false, false},      // farm
+    {{-85, -135, -40, -40, 22, 44}, 0, 1, 1, true, false, false},    // mill
+    {{-44, -98, -40, -80, 7, 54}, -1, 2, 1, true, false, false},     // bakery
+    {{-81, -100, -80, -80, 16, 58}, -1, 2, 2, true, false, true},    // swine farm
+    {{-47, -71, -40, -80, 24, 53}, -1, 2, 1, true, true, false},     // butcher's
+    {{-53, -67, -40, -40, 27, 50}, -1, 1, 1, true, false, false},    // vineyard
+    {{-48, -54, -40, 0, 4, 48}, 0, 0, 1, false, false, false},       // gold mine
+    {{-81, -68, -80, -40, 3, 44}, 1, 1, 2, false, false, false},     // coal mine
+    {{-71, -96, -80, -80, 15, 43}, 1, 2, 2, false, false, false},    // metallurgist's
+    {{-84, -60, -80, -40, 19, 45}, 1, 1, 2, true, false, false},     // weapons workshop
+    {{-51, -69, -40, -40, 25, 44}, 0, 1, 1, true, false, false},     // tannery
+    {{-49, -87, -40, -80, 20, 52}, 1, 2, 1, true, true, false},      // armory workshop
+    {{-92, -99, -80, -80, 12, 62}, 0, 2, 2, true, false, false},     // stables
+    {{-35, -57, -40, 0, 5, 47}, 0, 0, 1, true, false, false},        // iron mine
+    {{-66, -70, -80, -40, 1, 46}, 0, 1, 2, true, false, false},      // iron smithy
+    {{-67, -68, -80, -40, 2, 45}, 1, 1, 2, true, false, false},      // weapon smithy
+    {{-67, -79, -80, -80, 10, 57}, 1, 2, 2, true, true, true},       // armor smithy
+    {{-92, -155, -80, -120, 21, 42}, 1, 3, 2, true, false, false},   // barracks
+    {{-78, -99, -80, -80, 11, 43}, 1, 2, 2, false, false, false},    // storehouse
+    {{-44, -112, -40, -40, 17, 51}, 0, 1, 1, false, false, false},   // watchtower
+    {{-52, -65, -40, -40, 6, 49}, 1, 1, 1, true, true, false},       // fisherman's hut
+    {{-82, -106, -80, -80, 18, 55}, 1, 2, 2, true, false, false},    // town hall
+    {{-43, -54, -40, -40, 23, 66}, 1, 1, 1, true, false, false},     // vehicles workshop
 };
 
 struct Offset {

@@ -22,16 +22,23 @@ class Reader {
   }
 
   // The string described by the (length, offset) pair at `entry`.
-  bool string(qint64 entry, QByteArray* out) const {
+  bool string(qint64 entry, QByteArray* out) {
     quint32 length = 0, offset = 0;
     if (!u32(entry, &length) || !u32(entry + 4, &offset)) return false;
     if (qint64(offset) + qint64(length) > bytes_.size()) return false;
+    // Entries may point at the same bytes, so a small file could make the
+    // reader copy itself over and over until memory runs out. A writer
+    // stores each string once, or at most shares it between a message and
+    // its translation: more than twice the file's bytes is no catalogue.
+    budget_ -= length;
+    if (budget_ < 0) return false;
     *out = bytes_.mid(offset, length);
     return true;
   }
 
  private:
   const QByteArray& bytes_;
+  qint64 budget_ = 2 * qint64(bytes_.size());
 };
 
 QString charsetOf(const QByteArray& header) {

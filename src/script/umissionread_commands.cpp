@@ -66,12 +66,21 @@ void ReplaceObject(QTreeWidgetItem* node, THoVObjectType kind, Fill fill) {
 // ---------------------------------------------------------------------------
 // Mission and teams
 
+// The map path: the first word of the command's own line. A line without
+// one gives no path rather than its line end or the command that follows,
+// which the writer would write back as the path, to be read, and for a
+// command run, once more at every save and reopen.
+QString MapPath(const TCommandContext& c) {
+  if (c.P[0].contains('\r') || c.P[0].startsWith('!')) return {};
+  return c.Word(0);
+}
+
 void BuildGeneric(TCommandContext& c, bool multiplayer) {
   if (!c.Tree) throw TPassOver{};
   TMissionTreeNode* generic = AddTopLevelNode(c.Tree, rsgeneric, 122);
   c.Data.RemoveLoadingNode();
 
-  const QString map = c.Word(0);
+  const QString map = MapPath(c);
   AddValueNode(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
       ->MapFile = map;
@@ -119,8 +128,9 @@ void SetMap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Find(rsmapfile, nullptr);
   if (!node) Missing("map file node");
   TGenericMissionObject* obj = ObjectOf(node);
-  node->setText(0, rsmapfile + Sep() + QStringLiteral("\"") + c.Word(0) + QStringLiteral("\""));
-  obj->MapFile = c.Word(0);
+  const QString map = MapPath(c);
+  node->setText(0, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""));
+  obj->MapFile = map;
 }
 
 void SetMultiplayer(TCommandContext& c) {
@@ -532,10 +542,17 @@ void SetAlliance(TCommandContext& c) {
 void SetNewRemap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rscolor);
   // The eight numbers of its own line: a short line must not take the
-  // words of the next one.
+  // words of the next one, nor its own comment, where the writer puts the
+  // colour's name, nor a command that follows on the line (else every save
+  // would add that name once more, or run that command once more).
   QByteArrayList words;
   for (const QByteArray& w : c.P) {
-    if (w.isEmpty() || w.contains('\r')) break;
+    if (w.isEmpty() || w.contains('\r') || w.startsWith('!')) break;
+    const qsizetype comment = w.indexOf("//");
+    if (comment >= 0) {
+      if (comment > 0) words.append(w.left(comment));
+      break;
+    }
     words.append(w);
   }
   const QString remap = codepage::toText(words.join(' '));

@@ -41,7 +41,17 @@ QByteArray LineComment(const QByteArray& text, int position) {
   const qsizetype from = qMax(0, position);
   const qsizetype cr = text.indexOf(kCR, from);
   if (cr < 0) return {};
-  return GetLineComment(text.mid(from, cr - from + 2));
+  QByteArray comment = GetLineComment(text.mid(from, cr - from + 2));
+  // A command further on the line ("// see !ADD_WARE 2 50") is read as a
+  // command of its own. Kept in the comment as well, it would be written
+  // back with it and read once more at every save and reopen.
+  for (qsizetype j = 0; j + 1 < comment.size(); ++j) {
+    if (comment[j] != '!' || uchar(comment[j + 1]) <= 32) continue;
+    comment.truncate(j);
+    while (!comment.isEmpty() && uchar(comment.back()) <= 32) comment.chop(1);
+    break;
+  }
+  return comment;
 }
 
 void TakeWords(TCommandContext& c) {

@@ -15,6 +15,26 @@ QString translated(const Catalogue& c, const QByteArray& id) {
   return c.translate(id, &text) ? text : QStringLiteral("<none>");
 }
 
+// A little-endian catalogue over one block of string bytes, its entries
+// given as (offset, length) into the block for message and translation.
+struct Span {
+  quint32 offset, length;
+};
+QByteArray moOverBlock(const QList<QPair<Span, Span>>& entries, const QByteArray& block) {
+  const quint32 n = quint32(entries.size());
+  const quint32 data = 28 + 16 * n;
+  QByteArray out;
+  for (quint32 v : {0x950412deu, 0u, n, 28u, 28 + 8 * n, 0u, 0u}) fixture::putU32(&out, v, false);
+  for (bool translation : {false, true}) {
+    for (const auto& [id, text] : entries) {
+      const Span& s = translation ? text : id;
+      fixture::putU32(&out, s.length, false);
+      fixture::putU32(&out, data + s.offset, false);
+    }
+  }
+  return out + block;
+}
+
 }  // namespace
 
 TEST(Catalogue, ReadsBothByteOrders) {
@@ -83,6 +103,23 @@ TEST(Catalogue, RefusesMissingTruncatedAndGarbageFiles) {
     EXPECT_TRUE(c.isEmpty());
     EXPECT_EQ(translated(c, "Fish"), "<none>");
   }
+}
+
+TEST(Catalogue, StringsMayBeSharedButAFileThatReadsItsBytesOverAndOverIsRefused) {
+  // Each message its own translation, stored once for both tables.
+  const QByteArray words = QByteArray("Fish\0Road\0", 10);
+  const QByteArray sharedOnce = moOverBlock({{{0, 4}, {0, 4}}, {{5, 4}, {5, 4}}}, words);
+  // Entry i reads the block from byte i on, as message and as translation:
+  // 500 entries over 20000 bytes would have the reader hold 20 MB.
+  QList<QPair<Span, Span>> suffixes;
+  for (quint32 i = 0; i < 500; ++i) suffixes.append({{i, 20000 - i}, {i, 20000 - i}});
+  const QByteArray overAndOver = moOverBlock(suffixes, QByteArray(20000, 'w'));
+
+  Catalogue c;
+  ASSERT_TRUE(c.loadFromBytes(sharedOnce));
+  EXPECT_EQ(translated(c, "Road"), "Road");
+  EXPECT_FALSE(c.loadFromBytes(overAndOver));
+  EXPECT_TRUE(c.isEmpty());
 }
 
 TEST(Catalogue, EveryPrefixOfAFileIsReadSafely) {

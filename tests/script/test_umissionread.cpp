@@ -261,6 +261,29 @@ TEST_F(ReaderTest, QuotedMapPathKeepsItsFirstWord) {
   EXPECT_EQ(NodeData(map)->MapFile, "my");
 }
 
+TEST_F(ReaderTest, AMapPathIsNeverTheLineEndOrTheNextCommand) {
+  const struct {
+    const char* name;
+    QByteArray script;
+    int lostGoals;
+  } cases[] = {
+      {"no path", "!SET_MAP\r\n!SET_MAX_PLAYER 1\r\n", 0},
+      {"empty quotes, as the writer writes no path", "!SET_MAP \"\"\r\n", 0},
+      {"a command instead", "!SET_MAP !ADD_LOST_GOAL 1 0 0 0\r\n", 1},
+      {"multiplayer, no path", "!SET_MULTIPLAYER\r\n!SET_MAP\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    Load(c.script);
+    QTreeWidgetItem* map = Node({"Generic", "Map File"});
+    ASSERT_NE(map, nullptr) << c.name;
+    EXPECT_EQ(map->text(0), "Map File: \"\"") << c.name;
+    EXPECT_EQ(NodeData(map)->MapFile, "") << c.name;
+    const QTreeWidgetItem* lost = Node({"Generic", "Lost Goals"});
+    EXPECT_EQ(lost ? lost->childCount() : 0, c.lostGoals) << c.name;
+  }
+}
+
 TEST_F(ReaderTest, TeamsNeverNamedAreRemovedAndTheRestRenumbered) {
   Load("!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
        "!SET_CURR_PLAYER 1 // kept 2\r\n!SET_HUMAN_PLAYER 1\r\n!SET_STREET 5 5\r\n");

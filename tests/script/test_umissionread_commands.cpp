@@ -232,6 +232,13 @@ TEST_F(CommandTest, ValueNodes) {
          EXPECT_EQ(o.ColourIndex, hvcUnknown);
          EXPECT_EQ(o.Remap, "1 2 3 4 5 6 7 8");
        }},
+      // A short custom remap as the writer writes it: the comment is no part of it.
+      {0, "!SET_NEW_REMAP 1 2 3 // Custom", {"Team 1", "Colour"}, true, "Colour: Custom (1 2 3)", 119,
+       hvoTeamColor, [](const auto& o) { EXPECT_EQ(o.Remap, "1 2 3"); }},
+      {0, "!SET_NEW_REMAP 1 2 3//Custom", {"Team 1", "Colour"}, true, "Colour: Custom (1 2 3)", 119,
+       hvoTeamColor, [](const auto& o) { EXPECT_EQ(o.Remap, "1 2 3"); }},
+      {0, "!SET_NEW_REMAP 1 2 3!SET_STREET 3 4", {"Team 1", "Colour"}, true, "Colour: Custom (1 2 3)",
+       119, hvoTeamColor, [](const auto& o) { EXPECT_EQ(o.Remap, "1 2 3"); }},
       {0, "!SET_MAP_COLOR 36", {"Team 1", "Minimap Colour"}, true, "Minimap Colour: Light Blue",
        120, hvoMiniMapColor, [](const auto& o) { EXPECT_EQ(o.ColourIndex, hvcLightBlue); }},
       {0, "!SET_MAP_COLOR 250", {"Team 1", "Minimap Colour"}, true, "Minimap Colour: Custom (250)",

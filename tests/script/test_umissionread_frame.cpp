@@ -231,6 +231,11 @@ TEST_F(ReaderTest, LineCommentIsTheTextAfterTheSlashesOfTheCommandsLine) {
       {"!SET_HOUSE 11 1 1\r\n// next line\r\n", ""},
       {"!SET_HOUSE 11 1 1 // a // b\r\n", "a // b"},
       {"!SET_HOUSE 11 1 1 //", ""},  // no line end after it
+      // A command after the slashes is a command, not comment text: kept in
+      // the comment, every save and reopen would run it once more.
+      {"!SET_HOUSE 11 1 1 // store !ADD_WARE 2 50\r\n", "store"},
+      {"!SET_HOUSE 11 1 1 //!SET_STREET 3 4\r\n", ""},
+      {"!SET_HOUSE 11 1 1 // well done! ! yes\r\n", "well done ! ! yes"},
   };
   for (const auto& c : cases) {
     Reset();

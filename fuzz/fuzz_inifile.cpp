@@ -1,0 +1,79 @@
+// The settings reader, IniFile::parse, on any bytes, under Latin-1 and
+// under a Cyrillic code page (the first byte of the input chooses).
+//
+// Promises: what was read, written out and read again is written out the
+// same (a settings file survives any number of saves), and every key of
+// the written file reads back as the value written, as text, number and
+// switch alike.
+
+#include "fuzzsupport.h"
+#include "platform/codepage.h"
+#include "platform/inifile.h"
+
+namespace {
+
+// The written file is "[name]" lines, each followed by its "key=value"
+// lines and an empty line.
+void expectEveryLineReadsBack(const IniFile& ini, const QByteArray& written) {
+  QString section;
+  bool header = true;
+  for (QByteArray line : written.split('\n')) {
+    if (!line.endsWith('\r')) {
+      FUZZ_EXPECT(line.isEmpty());  // after the last line break
+      continue;
+    }
+    line.chop(1);
+    if (line.isEmpty()) {
+      FUZZ_EXPECT(!header);
+      header = true;
+      continue;
+    }
+    if (header) {
+      FUZZ_EXPECT(line.startsWith('[') && line.endsWith(']'));
+      section = codepage::toText(line.mid(1, line.size() - 2));
+      header = false;
+      continue;
+    }
+    const qsizetype eq = line.indexOf('=');
+    FUZZ_EXPECT(eq >= 0);
+    const QString key = codepage::toText(line.left(eq));
+    const QByteArray value = line.mid(eq + 1);
+    FUZZ_EXPECT(ini.hasKey(section, key));
+    FUZZ_EXPECT(ini.readString(section, key, QString()) == codepage::toText(value));
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    FUZZ_EXPECT(ini.readInteger(section, key, -7) == (ok ? number : -7));
+    FUZZ_EXPECT(ini.readBool(section, key, false) == value.startsWith('1'));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::start();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static bool cyrillic = false;
+  const bool wantCyrillic = size > 0 && (data[0] & 1);
+  // Choosing a code page costs more than a parse: only on a change.
+  if (wantCyrillic != cyrillic) {
+    if (wantCyrillic) {
+      FUZZ_EXPECT(codepage::setCodePage(QStringLiteral("windows-1251")));
+    } else {
+      codepage::resetToLatin1();
+    }
+    cyrillic = wantCyrillic;
+  }
+
+  IniFile ini;
+  ini.parse(fuzzsupport::bytes(data, size));
+  const QByteArray written = ini.toBytes();
+  expectEveryLineReadsBack(ini, written);
+
+  IniFile again;
+  again.parse(written);
+  FUZZ_EXPECT(again.toBytes() == written);
+  return 0;
+}

@@ -1,0 +1,138 @@
+// The script reader, TMissionData::IsValidMission and LoadMission, on any
+// bytes read three ways: as an encoded file (the input is what the file
+// decodes to), as a plain file and as the editor's text. What the text
+// gives is then written back and read again.
+//
+// Promises: the validity check and the load never throw; a script refused
+// as invalid is reported by one message; the encoded and the plain file
+// read to the same tree while no end-of-text byte tells them apart, and the
+// editor's text to that tree too when the file is valid; a script the
+// writer wrote reads and writes again without a report; and after one such
+// round the written script stays the same, so that saving and reopening a
+// mission loses nothing.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "fuzzsupport.h"
+#include "mission/umissionobjects.h"
+#include "platform/codepage.h"
+#include "script/umissionread.h"
+#include "support/englishvocabulary.h"
+#include "support/fakemissionhost.h"
+
+namespace {
+
+struct Host {
+  QTemporaryDir dir;
+  QString plainPath;
+  QString encodedPath;
+  FakeMissionHost window;
+  EnglishVocabulary vocabulary;
+};
+Host* host = nullptr;
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An empty tree and a fresh mission state, as opening a script starts.
+void freshMission() {
+  MissionData->UnloadMission(true);
+  delete MissionData;
+  MissionData = new TMissionData();
+}
+
+std::vector<NodeRow> treeRows() {
+  std::vector<NodeRow> rows;
+  QTreeWidget* tree = host->window.TreeView();
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) CollectRows(tree->topLevelItem(i), 0, rows);
+  return rows;
+}
+
+// Checks, then loads when valid, as opening a file or re-parsing the
+// editor's text does. Returns whether the script was loaded.
+bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
+  prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
+  prompts.clear();
+  freshMission();
+  const bool valid = TMissionData::IsValidMission(fileName, text, nonEncoded);
+  FUZZ_EXPECT(prompts.messages().size() == (valid ? 0 : 1));
+  for (const QString& message : prompts.messages()) FUZZ_EXPECT(!message.trimmed().isEmpty());
+  if (!valid) return false;
+  prompts.clear();
+  MissionData->Busy = true;
+  MissionData->LoadMission(fileName, text, nonEncoded);
+  MissionData->Busy = false;
+  for (const QString& message : prompts.messages()) FUZZ_EXPECT(!message.trimmed().isEmpty());
+  return true;
+}
+
+// The written script without the footer's date and time.
+QString withoutSaveTime(const QString& script) {
+  QStringList lines = script.split(QStringLiteral("\r\n"));
+  for (QString& line : lines) {
+    if (line.startsWith(QLatin1String("// Saved by "))) line = QStringLiteral("// Saved by");
+  }
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+// The script as the writer writes it; null when it reported a failure.
+QString writeText() {
+  prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
+  prompts.clear();
+  bool written = false;
+  const QString text = MissionData->SaveMission(QString(), false, true, &written);
+  FUZZ_EXPECT(written == prompts.messages().isEmpty());
+  return written ? text : QString();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::start();
+  host = new Host;
+  host->plainPath = QDir(host->dir.path()).filePath(QStringLiteral("plain.dat"));
+  host->encodedPath = QDir(host->dir.path()).filePath(QStringLiteral("encoded.dat"));
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray script = fuzzsupport::bytes(data, size);
+  QByteArray encoded = script;
+  for (char& b : encoded) b = char(b ^ missionread::ScriptKey);
+  if (!writeFile(host->plainPath, script) || !writeFile(host->encodedPath, encoded)) return 0;
+
+  const bool plainLoaded = open(host->plainPath, QByteArray(), true);
+  const std::vector<NodeRow> plain = treeRows();
+  const bool encodedLoaded = open(host->encodedPath, QByteArray(), false);
+  const std::vector<NodeRow> fromEncoded = treeRows();
+  // A stored 26 ends a plain file there, and ends an encoded one where it
+  // stands for 26 after decoding; otherwise the two files say the same.
+  const bool sameFiles = !script.contains(missionread::EndOfText) &&
+                         !script.contains(char(missionread::EndOfText ^ missionread::ScriptKey));
+  if (sameFiles) {
+    FUZZ_EXPECT(plainLoaded == encodedLoaded);
+    FUZZ_EXPECT(plain == fromEncoded);
+  }
+
+  if (script.isEmpty()) return 0;
+  if (!open(QString(), script, false)) return 0;
+  if (sameFiles && plainLoaded) FUZZ_EXPECT(treeRows() == plain);
+
+  // The first write may still add what the reader makes of a team of
+  // unknown kind; from the second on, the script must stay as it is.
+  const QString first = writeText();
+  if (first.isNull()) return 0;
+  FUZZ_EXPECT(open(QString(), codepage::toBytes(first), false));
+  const QString second = writeText();
+  FUZZ_EXPECT(!second.isNull());
+  FUZZ_EXPECT(open(QString(), codepage::toBytes(second), false));
+  const QString third = writeText();
+  FUZZ_EXPECT(withoutSaveTime(second) == withoutSaveTime(third));
+  return 0;
+}

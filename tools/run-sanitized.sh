@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The sanitizer and fuzz stage of tools/run-tests.sh (also runs alone, after
+# tools/setup.sh has installed clang):
+#  1. builds the library, the tests and the fuzz targets with clang's
+#     AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
+#     the whole test suite there; any report fails its test;
+#  2. writes the seed corpora and runs each fuzz target of fuzz/ for
+#     HOVEDIT_FUZZ_SECONDS seconds (default 45), side by side.
+# A fuzz finding stops with the input that caused it in
+# build-asan/fuzz-artifacts/ and its log in build-asan/fuzz-logs/;
+# reproduce it with build-asan/fuzz/<target> <that file>.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+asan_dir=${HOVEDIT_ASAN_BUILD_DIR:-build-asan}
+jobs=${HOVEDIT_JOBS:-$(nproc)}
+seconds=${HOVEDIT_FUZZ_SECONDS:-45}
+
+if [ ! -f "$asan_dir/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DHOVEDIT_SANITIZE=ON -DHOVEDIT_FUZZ=ON
+fi
+cmake --build "$asan_dir" -j "$jobs"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan-suppressions.txt:print_suppressions=0
+ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer || true)
+export ASAN_SYMBOLIZER_PATH
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer ($asan_dir)"
+if ! ctest --test-dir "$asan_dir" --output-on-failure -j "$jobs" --timeout 600 >"$asan_dir/ctest.log" 2>&1; then
+  tail -n 200 "$asan_dir/ctest.log"
+  echo "Sanitized tests failed (whole log: $asan_dir/ctest.log)"
+  exit 1
+fi
+grep -E "tests passed|Total Test time" "$asan_dir/ctest.log"
+
+echo "== Fuzzing each reader for $seconds s"
+seeds=$asan_dir/fuzz-seeds
+rm -rf "$seeds"
+"$asan_dir/fuzz/hovedit_fuzz_seeds" "$seeds"
+mkdir -p "$asan_dir/fuzz-logs" "$asan_dir/fuzz-artifacts"
+read -r -a targets < <(tr ';' ' ' <"$asan_dir/fuzz-targets.txt")
+
+fuzz() {
+  local target=$1 name=${1#fuzz_} rc=0
+  mkdir -p "$asan_dir/fuzz-corpus/$name"
+  # The corpus folder comes first: what the run learns is kept there for
+  # the next run; the seeds are only read.
+  local dict=()
+  [ -f "$seeds/$name.dict" ] && dict=(-dict="$seeds/$name.dict")
+  "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" \
+    -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
+    -artifact_prefix="$asan_dir/fuzz-artifacts/$name-" >"$asan_dir/fuzz-logs/$name.log" 2>&1 || rc=$?
+  echo "$rc" >"$asan_dir/fuzz-logs/$name.rc"
+}
+
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz "$target" &
+done
+wait
+failed=0
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  log=$asan_dir/fuzz-logs/$name.log
+  if [ "$(cat "$asan_dir/fuzz-logs/$name.rc")" = 0 ]; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+    echo "$target: $runs inputs in $seconds s ($rate/s): no crash, leak, hang or broken promise"
+  else
+    tail -n 80 "$log"
+    echo "$target FAILED (log: $log; input: $(ls -t "$asan_dir/fuzz-artifacts/$name-"* 2>/dev/null | head -n 1))"
+    failed=1
+  fi
+done
+exit "$failed"
