@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -432,15 +434,17 @@ TEST(Document, AFailureDuringAnOpenPutsThePanelsBack) {
   const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
   // A failure that the open road does not handle itself, raised while the
   // loading view is up.
-  bool armed = true;
-  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [&] {
-    if (!armed) return;
-    armed = false;
+  // Shared with the handler: the tree still signals while the fixture tears
+  // the window down, after this test body has ended.
+  auto armed = std::make_shared<bool>(true);
+  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [armed] {
+    if (!*armed) return;
+    *armed = false;
     throw std::runtime_error("failed while loading");
   });
   f.script.choosePath(path);
   EXPECT_THROW(w.TheOpenFile(false), std::runtime_error);
-  EXPECT_FALSE(armed);
+  EXPECT_FALSE(*armed);
   ExpectPanelsShown(w);
   ASSERT_NE(MissionData, nullptr);
   EXPECT_FALSE(MissionData->Busy);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -178,16 +180,18 @@ TEST(DocumentSync, AFailureDuringAReparseIsReportedAndPutsThePanelsBack) {
   TfrmHoVEd& w = *f.window;
   OpenMission(f);
   w.pcMain->setCurrentWidget(w.tsScript);
-  bool armed = true;
+  // Shared with the handler: the tree still signals while the fixture tears
+  // the window down, after this test body has ended.
+  auto armed = std::make_shared<bool>(true);
   // Raised when the unload selects its loading node.
-  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [&] {
-    if (!armed) return;
-    armed = false;
+  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [armed] {
+    if (!*armed) return;
+    *armed = false;
     throw HovError(ErrorKind::InOutError, "disk gone");
   });
   f.script.clear();
   w.pcMain->setCurrentWidget(w.tsGUI);
-  EXPECT_FALSE(armed);
+  EXPECT_FALSE(*armed);
   ASSERT_EQ(f.script.messages().size(), 1);
   const QString report = f.script.messages()[0];
   EXPECT_TRUE(report.contains(QStringLiteral("Function: Reloading Treeview from Syn Edit"))) << report.toStdString();
