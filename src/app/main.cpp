@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "app/appenvironment.h"
+#include "app/uEditMapFile.h"
 #include "app/uapplication.h"
 #include "app/uinit.h"
 #include "app/umain.h"
@@ -13,9 +14,10 @@ int main(int argc, char** argv) {
   appEnvironment() = AppEnvironment::fromApplication();
 
   // The windows, in the order the program makes them. The new-mission,
-  // map-file, find and replace windows join them with their own work.
+  // find and replace windows join them with their own work.
   frmHoVEd = new TfrmHoVEd;
   frmGetHoVDir = new TfrmGetHoVDir;
+  frmEditMap = new TfrmEditMap;
   frmInit = new TfrmInit;
 
   // Start-up runs before the event loop, so what escapes it is caught here
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   const int result = goOn ? app.exec() : 1;
 
   delete frmInit;
+  delete frmEditMap;
   delete frmGetHoVDir;
   delete frmHoVEd;
   return result;

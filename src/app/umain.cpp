@@ -124,6 +124,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
 
   UpdateCaptions();
   ConnectStartupHandlers();
+  ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
 }
 

@@ -147,12 +147,10 @@ class TfrmHoVEd : public QMainWindow {
   void SetCurrentlyEditName(const QString& Name);
   void SetFCurrentlyEditPath(const QString& Path);
   // Save; the document counts as saved afterwards only when the file was
-  // written. Saving arrives with the document cycle: until then nothing is
-  // written and the document stays as it was.
+  // written. An untitled document goes through Save As.
   void btnSaveClick();
   // Opens an encoded mission; with SkipDialog the name in OpenDialog is
-  // opened at once. Opening arrives with the document cycle: until then the
-  // name stays remembered in OpenDialog and nothing is opened.
+  // opened at once.
   void TheOpenFile(bool SkipDialog);
   // Loads the map named in edtMapFile (a game-style path).
   void btnLoadMapClick();
@@ -164,6 +162,41 @@ class TfrmHoVEd : public QMainWindow {
   void sbMapResize();
   // The master pictures of the map objects and trees.
   void GenerateImagesFromImageList();
+
+  // ---- Document cycle: open, recent files, save, view sync ----
+  // The text after the last occurrence of Sub in S; empty when there is
+  // none, or when the only one ends at S's first character.
+  static QString RightStrTo(const QString& S, const QString& Sub);
+  // Opens a plain (not encoded) mission; the recent files stay as they are.
+  void TheOpenNonEncodedFile(bool SkipDialog);
+  void btnOpenClick();
+  void mmiLoadClick();
+  void mmiLoadNonEncodedClick();
+  void mmiRecentFileOneClick();
+  void mmiRecentFileTwoClick();
+  void mmiRecentFileThreeClick();
+  void mmiRecentFileFourClick();
+  // Moves FileName to the front of the recent files (exact case), or puts
+  // it there and drops the oldest entry.
+  void SetMostRecentFile(const QString& FileName);
+  void mmiSaveClick();
+  // Save As; the document takes the new name only when the file was written.
+  void btnSaveAsClick();
+  void mmiSaveAsClick();
+  // As Save As, written plain.
+  void mmiSaveNonEncodedFileClick();
+  // Re-parses the editor text into a fresh tree; an empty text or one
+  // without "!SET_MAP" keeps the tree. Quiet leaves the loading view to the
+  // caller.
+  void ReloadTreeview(bool Quiet);
+  // Regenerates the editor text from the tree (a tree without nodes leaves
+  // the text alone).
+  void ReloadSynedit();
+  // Script editor events: text changed, any key command processed, a
+  // character typed.
+  void SynEditChange();
+  void SynEditCommandProcessed();
+  void SynEditKeyPress();
 
   // ---- Map panel: map view, minimap, edge scrolling, palette ----
   void btnBrowseClick();
@@ -526,6 +559,16 @@ class TfrmHoVEd : public QMainWindow {
   QWidget* CreateOptionsTab();
   QWidget* CreatePlacementTab();
   QWidget* CreateScriptPage();
+
+  // Document cycle
+  void ConnectDocumentHandlers();
+  // The open roads of TheOpenFile and TheOpenNonEncodedFile.
+  void OpenMission(bool SkipDialog, bool NonEncoded);
+  // Writes the mission to FileName; true when the file was written.
+  bool WriteMission(const QString& FileName, bool Encoded);
+  // Save As and Save Non-Encoded File.
+  void SaveMissionAs(bool Encoded);
+  void UpdateCaretPanel();
 
   std::unique_ptr<THoVEdMissionHost> host_;
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData

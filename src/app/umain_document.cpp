@@ -1,17 +1,27 @@
-// The document's name and modified mark with the window caption and the
-// status panels, and the page-change work that start-up runs.
+// The document: its name and modified mark with the window caption and the
+// status panels, the roads that open a mission (encoded or plain, from the
+// dialog, the recent files or the command line), the recent-file list, and
+// Save, Save As and Save Non-Encoded File.
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "app/umain.h"
+#include "app/umain_document.h"
+#include "app/umain_host.h"
+#include "app/umain_synedit.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 #include "platform/panelstatusbar.h"
+#include "platform/prompts.h"
 
 namespace {
 
@@ -21,7 +31,47 @@ constexpr int kScriptPathPanel = 2;
 constexpr int kMapModifiedPanel = 3;
 constexpr int kMapPathPanel = 4;
 
+QString EncodedFilter() {
+  return rshovfile + QStringLiteral(" (*.dat);;") + rsallfiles + QStringLiteral(" (*)");
+}
+
+QString PlainFilter() {
+  return rsallfiles + QStringLiteral(" (*);;") + rstextfiles + QStringLiteral(" (*.txt);;") + rshovfile +
+         QStringLiteral(" (*.dat)");
+}
+
+// A file path cut into its folder (with its separator) and its name. Both
+// the file system's "/" and the game's "\" separate, and a file straight
+// below the root keeps its name.
+void SplitFilePath(const QString& Path, QString& Folder, QString& Name) {
+  const qsizetype cut = std::max(Path.lastIndexOf(QLatin1Char('/')), Path.lastIndexOf(QLatin1Char('\\')));
+  Name = Path.mid(cut + 1);
+  Folder = Path.left(cut + 1);
+}
+
 }  // namespace
+
+TLoadingView::TLoadingView(TfrmHoVEd& Window, bool Show) : window_(Window), shown_(Show) {
+  if (!shown_) return;
+  window_.pnlScrollBoxHolder->hide();
+  window_.pnlLeftTab->hide();
+  window_.lblLoading->show();
+  window_.lblStatus->show();
+  window_.SetDisplayJoke(true);
+}
+
+TLoadingView::~TLoadingView() {
+  if (!shown_) return;
+  window_.lblLoading->hide();
+  window_.lblStatus->hide();
+  window_.SetDisplayJoke(false);
+  window_.pnlScrollBoxHolder->show();
+  window_.pnlLeftTab->show();
+}
+
+TBusyReset::~TBusyReset() {
+  if (MissionData) MissionData->Busy = false;
+}
 
 void TfrmHoVEd::SetFileHasSaved(bool Value) {
   FileHasSaved = Value;
@@ -55,44 +105,6 @@ void TfrmHoVEd::SetFCurrentlyEditPath(const QString& Path) {
   stbGUI->setPanelText(kMapPathPanel, path);
 }
 
-// Saving arrives with the document cycle; until then nothing is written and
-// the document keeps its modified mark.
-void TfrmHoVEd::btnSaveClick() {}
-
-// Opening arrives with the document cycle; the name stays in OpenDialog.
-void TfrmHoVEd::TheOpenFile(bool) {}
-
-void TfrmHoVEd::pcMainChange() {
-  if (SuppressMainChange) return;
-  ReloadMissionMap(HoVDir);
-  const bool script = pcMain->currentWidget() == tsScript;
-  mmiEdit->menuAction()->setEnabled(script);
-  // Re-parsing the text when leaving the Script page, and regenerating it
-  // when entering, arrive with the document cycle.
-  PreviousMainPage = pcMain->currentWidget();
-  if (TreeView->topLevelItemCount() > 0 && TreeView->selectedItems().isEmpty()) {
-    if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
-  }
-  // The editing shortcuts act only where there is text to edit.
-  const struct {
-    QAction* item;
-    QKeySequence keys;
-  } shortcuts[] = {
-      {mmiUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-      {mmiRedo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-      {mmiEditLine, QKeySequence(Qt::CTRL | Qt::Key_E)},
-      {mmiCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
-      {mmiCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
-      {mmiPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
-      {mmiSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
-      {mmiFind, QKeySequence(Qt::CTRL | Qt::Key_F)},
-      {mmiFindNext, QKeySequence(Qt::Key_F3)},
-      {mmiFindLast, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
-      {mmiReplace, QKeySequence(Qt::CTRL | Qt::Key_R)},
-  };
-  for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
-}
-
 void TfrmHoVEd::sbMapResize() {
   if (!FormReady || MapData == nullptr) return;
   MapData->SizeMiniMapFrame(std::max(3, sbMap->width() / TMapData::TileSize),
@@ -104,4 +116,194 @@ void TfrmHoVEd::GenerateImagesFromImageList() {
   for (qsizetype i = 0; i < objects; ++i) MapObjectImages[size_t(i)] = ilMapObjects[i];
   const qsizetype trees = std::min<qsizetype>(ilTrees.size(), qsizetype(TreeImages.size()));
   for (qsizetype i = 0; i < trees; ++i) TreeImages[size_t(i)] = ilTrees[i];
+}
+
+QString TfrmHoVEd::RightStrTo(const QString& S, const QString& Sub) {
+  // From the whole of S down to its first two characters: the first prefix
+  // that ends with Sub gives the text behind it.
+  for (qsizetype length = S.size(); length >= 2; --length) {
+    if (QStringView(S).left(length).endsWith(Sub)) return S.mid(length);
+  }
+  return QString();
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void TfrmHoVEd::TheOpenFile(bool SkipDialog) { OpenMission(SkipDialog, false); }
+void TfrmHoVEd::TheOpenNonEncodedFile(bool SkipDialog) { OpenMission(SkipDialog, true); }
+void TfrmHoVEd::btnOpenClick() { TheOpenFile(false); }
+void TfrmHoVEd::mmiLoadClick() { TheOpenFile(false); }
+void TfrmHoVEd::mmiLoadNonEncodedClick() { TheOpenNonEncodedFile(false); }
+
+void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
+  if (!FileHasSaved) {
+    // Cancel, or Yes with a save that did not happen, keeps the document.
+    if (!AskToSaveChanges()) return;
+    // No: the changes are given up.
+    if (!FileHasSaved) SetFileHasSaved(true);
+  }
+
+  QString file = OpenDialog.FileName;
+  if (!SkipDialog) {
+    prompts::FileRequest request;
+    // The dialog shows the last file opened, or starts in its first folder.
+    request.directory = QFileInfo(OpenDialog.FileName).isFile() ? OpenDialog.FileName : OpenDialog.InitialDir;
+    request.filter = NonEncoded ? PlainFilter() : EncodedFilter();
+    file = prompts::current().openFile(request);
+    if (file.isEmpty()) return;
+    OpenDialog.FileName = file;
+  }
+  if (!QFileInfo(file).isFile()) {
+    prompts::error(QString(), file + rsdoesnotexist);
+    return;
+  }
+  if (!TMissionData::IsValidMission(file, QByteArray(), NonEncoded)) return;
+
+  QString folder, name;
+  SplitFilePath(file, folder, name);
+  SetCurrentlyEditName(name);
+  SetFCurrentlyEditPath(folder);
+  if (!NonEncoded) SetMostRecentFile(CurrentlyEditPath + CurrentlyEditName);
+
+  // From the Script page this re-parses the old text first.
+  pcMain->setCurrentWidget(tsGUI);
+  pcPlacment->setCurrentWidget(tsPLVillage);
+  imgVPRoadClick(imgVPRoad);
+  pcMapItems->setCurrentWidget(tsTreeView);
+
+  TLoadingView view(*this, true);
+  TBusyReset busy;
+  lblStatus->setText(rsunloadingcurrentmission);
+  QCoreApplication::processEvents();
+
+  if (MissionData) MissionData->UnloadMission(false);
+  delete MissionData;
+  MissionData = new TMissionData;
+  MissionData->Busy = true;
+  MissionData->LoadMission(file, QByteArray(), NonEncoded);
+  if (TreeView->topLevelItemCount() > 0) TreeView->setCurrentItem(TreeView->topLevelItem(0));
+
+  QCoreApplication::processEvents();
+  lblStatus->setText(rsloadingmap);
+  QCoreApplication::processEvents();
+  pcMapItems->setEnabled(true);
+  ReloadMissionMap(HoVDir);
+
+  QCoreApplication::processEvents();
+  lblStatus->setText(rsloadingimages);
+  QCoreApplication::processEvents();
+  if (MissionData) {
+    MissionData->Busy = false;
+    MissionData->RefreshMission();
+  }
+  if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+void TfrmHoVEd::SetMostRecentFile(const QString& FileName) {
+  bool found = false;
+  for (int i = 0; i < int(RecentFiles.size()); ++i) {
+    if (RecentFiles[size_t(i)] != FileName) continue;
+    found = true;
+    const QString moved = RecentFiles[size_t(i)];
+    for (int j = i; j > 0; --j) SetRecentFile(j, RecentFiles[size_t(j - 1)], false);
+    if (i > 0) SetRecentFile(0, moved, false);
+  }
+  if (found) return;
+  for (int j = int(RecentFiles.size()) - 1; j > 0; --j) SetRecentFile(j, RecentFiles[size_t(j - 1)], false);
+  SetRecentFile(0, FileName, false);
+}
+
+namespace {
+
+void OpenRecent(TfrmHoVEd& Window, int Index) {
+  const QString entry = Window.GetRecentFile(Index);
+  // A single blank is an entry too: its open ends in "does not exist".
+  if (entry.isEmpty()) return;
+  Window.OpenDialog.FileName = entry;
+  Window.TheOpenFile(true);
+}
+
+}  // namespace
+
+void TfrmHoVEd::mmiRecentFileOneClick() { OpenRecent(*this, 0); }
+void TfrmHoVEd::mmiRecentFileTwoClick() { OpenRecent(*this, 1); }
+void TfrmHoVEd::mmiRecentFileThreeClick() { OpenRecent(*this, 2); }
+void TfrmHoVEd::mmiRecentFileFourClick() { OpenRecent(*this, 3); }
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool TfrmHoVEd::WriteMission(const QString& FileName, bool Encoded) {
+  if (MissionData == nullptr) return false;
+  bool written = false;
+  // The writer reports its own failures.
+  MissionData->SaveMission(FileName, Encoded, false, &written);
+  return written;
+}
+
+void TfrmHoVEd::btnSaveClick() {
+  if (CurrentlyEditName == QLatin1String(UntitledName)) {
+    btnSaveAsClick();
+    return;
+  }
+  // A file that was not written leaves the document as it was, so that
+  // leaving the program asks again.
+  if (WriteMission(CurrentlyEditPath + CurrentlyEditName, true)) SetFileHasSaved(true);
+}
+
+void TfrmHoVEd::mmiSaveClick() { btnSaveClick(); }
+void TfrmHoVEd::btnSaveAsClick() { SaveMissionAs(true); }
+void TfrmHoVEd::mmiSaveAsClick() { btnSaveAsClick(); }
+void TfrmHoVEd::mmiSaveNonEncodedFileClick() { SaveMissionAs(false); }
+
+void TfrmHoVEd::SaveMissionAs(bool Encoded) {
+  prompts::FileRequest request;
+  // The dialog starts in the document's folder with its name proposed.
+  request.directory = CurrentlyEditPath + CurrentlyEditName;
+  request.filter = Encoded ? EncodedFilter() : PlainFilter();
+  request.defaultSuffix = Encoded ? QStringLiteral("dat") : QString();
+  const QString file = prompts::current().saveFile(request);
+  if (file.isEmpty()) return;
+  // The document takes the new name only once it is really there.
+  if (!WriteMission(file, Encoded)) return;
+  SetFileHasSaved(true);
+  QString folder, name;
+  SplitFilePath(file, folder, name);
+  SetCurrentlyEditName(name);
+  SetFCurrentlyEditPath(folder);
+}
+
+// ---------------------------------------------------------------------------
+// Wiring
+
+void TfrmHoVEd::ConnectDocumentHandlers() {
+  const struct {
+    QAction* item;
+    void (TfrmHoVEd::*handler)();
+  } items[] = {
+      {mmiLoad, &TfrmHoVEd::mmiLoadClick},
+      {mmiLoadNonEncoded, &TfrmHoVEd::mmiLoadNonEncodedClick},
+      {mmiRecentFileOne, &TfrmHoVEd::mmiRecentFileOneClick},
+      {mmiRecentFileTwo, &TfrmHoVEd::mmiRecentFileTwoClick},
+      {mmiRecentFileThree, &TfrmHoVEd::mmiRecentFileThreeClick},
+      {mmiRecentFileFour, &TfrmHoVEd::mmiRecentFileFourClick},
+      {mmiSave, &TfrmHoVEd::mmiSaveClick},
+      {mmiSaveAs, &TfrmHoVEd::mmiSaveAsClick},
+      {mmiSaveNonEncodedFile, &TfrmHoVEd::mmiSaveNonEncodedFileClick},
+  };
+  for (const auto& i : items) connect(i.item, &QAction::triggered, this, i.handler);
+  connect(btnOpen, &QPushButton::clicked, this, &TfrmHoVEd::btnOpenClick);
+  connect(btnSave, &QPushButton::clicked, this, &TfrmHoVEd::btnSaveClick);
+  connect(btnSaveAs, &QPushButton::clicked, this, &TfrmHoVEd::btnSaveAsClick);
+  // Formatting (the highlighter's colours) changes no character and so no
+  // document.
+  connect(SynEdit->document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) SynEditChange();
+  });
+  connect(SynEdit, &TSynEdit::CommandProcessed, this, &TfrmHoVEd::SynEditCommandProcessed);
+  connect(SynEdit, &TSynEdit::KeyPressed, this, &TfrmHoVEd::SynEditKeyPress);
 }

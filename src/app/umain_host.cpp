@@ -33,8 +33,7 @@ void THoVEdMissionHost::TreeViewDblClick() {}
 void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
 void THoVEdMissionHost::SetDisplayJoke(bool Value) { window_.SetDisplayJoke(Value); }
-// The re-parse of the script text arrives with the document cycle.
-void THoVEdMissionHost::ReloadTreeview(bool) {}
+void THoVEdMissionHost::ReloadTreeview(bool Quiet) { window_.ReloadTreeview(Quiet); }
 
 QString THoVEdMissionHost::HoVDir() const { return window_.HoVDir; }
 bool THoVEdMissionHost::FormReady() const { return window_.FormReady; }

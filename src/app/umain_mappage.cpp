@@ -152,6 +152,11 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   auto* holder = new QVBoxLayout(pnlScrollBoxHolder);
   holder->setContentsMargins(0, 0, 0, 0);
   sbMapScene = named(new QGraphicsScene(this), QStringLiteral("sbMapScene"));
+  // A large mission puts tens of thousands of pictures on few tiles, and a
+  // load resizes and moves each of them: the scene's spatial index would
+  // search a crowded bucket at every such change, a cost that grows with
+  // the square of the mission. The view finds its pictures without it.
+  sbMapScene->setItemIndexMethod(QGraphicsScene::NoIndex);
   sbMap = named(new QGraphicsView(sbMapScene, pnlScrollBoxHolder), QStringLiteral("sbMap"));
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sbMap->setBackgroundBrush(Qt::black);

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 
 #include "app/appenvironment.h"
+#include "app/uEditMapFile.h"
 #include "app/uinit.h"
 #include "app/umain.h"
 #include "app/umain_host.h"
@@ -120,6 +121,7 @@ void TfrmHoVEd::Display_Form(bool DeleteIni, bool NoSplashDelay) {
   if (DialogText == nullptr) DialogText = new THoVDialogTextObject;
   if (frmGetHoVDir) frmGetHoVDir->Activate_Form(code);
   if (frmInit) frmInit->Activate_Form(code);
+  if (frmEditMap) frmEditMap->Activate_Form(code);
   Activate_Form(code);
   DialogText->LoadLanguage(code);
   // The captions were set before the vocabulary was loaded; the defence

@@ -116,6 +116,17 @@ TSynEdit::TSynEdit(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TSynEdit::keyPressEvent(QKeyEvent* event) {
+  const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint();
+  // A modifier pressed on its own commands nothing.
+  const int key = event->key();
+  const bool modifierOnly = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+                            key == Qt::Key_Meta || key == Qt::Key_AltGr;
+  HandleKey(event);
+  if (typed) emit KeyPressed();
+  if (!modifierOnly) emit CommandProcessed();
+}
+
+void TSynEdit::HandleKey(QKeyEvent* event) {
   if (isReadOnly()) {
     QPlainTextEdit::keyPressEvent(event);
     return;

@@ -39,7 +39,16 @@ class TSynEdit : public QPlainTextEdit {
   static constexpr int RightEdge = 255;
   static constexpr int TabWidth = 8;
 
+ signals:
+  // After every key the editor has handled, caret moves included.
+  void CommandProcessed();
+  // After a key that types a character.
+  void KeyPressed();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void HandleKey(QKeyEvent* event);
 };

@@ -106,8 +106,11 @@ void ConnectMapRefresh(TMapData& Map) {
 // The refresh
 
 void TMissionData::RefreshMission() {
-  MapPanelHidden hidden;
+  // While busy the panel would only be hidden and shown again at once;
+  // doing even that for every object freed by an unload makes unloading
+  // a large mission cost the square of its size.
   if (Busy || drawing_) return;
+  MapPanelHidden hidden;
   QTreeWidget* tree = Tree();
 
   // A selected object that the filters hid gives the selection back to the

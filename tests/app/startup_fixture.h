@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/appenvironment.h"
+#include "app/uEditMapFile.h"
 #include "app/uinit.h"
 #include "app/umain.h"
 #include "app/usethovdir.h"
@@ -81,9 +82,14 @@ class Fixture {
     frmHoVEd = window.get();
     frmGetHoVDir = dialog.get();
     frmInit = splash.get();
+    // The map-file window
+    mapDialog = std::make_unique<TfrmEditMap>();
+    frmEditMap = mapDialog.get();
   }
 
   ~Fixture() {
+    mapDialog.reset();
+    frmEditMap = nullptr;
     splash.reset();
     dialog.reset();
     window.reset();
@@ -110,6 +116,11 @@ class Fixture {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
   }
   void writeSettings(const QByteArray& bytes) const { writeFile(settingsPath(), bytes); }
+  // A mission file in the game's encoded form.
+  bool writeEncoded(const QString& path, QByteArray script) const {
+    for (char& c : script) c = char(c ^ char(0xA7));
+    return writeFile(path, script);
+  }
   QByteArray readFile(const QString& path) const {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -143,6 +154,7 @@ class Fixture {
   std::unique_ptr<TfrmHoVEd> window;
   std::unique_ptr<TfrmGetHoVDir> dialog;
   std::unique_ptr<TfrmInit> splash;
+  std::unique_ptr<TfrmEditMap> mapDialog;
 
  private:
   QTemporaryDir root_;

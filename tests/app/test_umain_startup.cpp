@@ -172,7 +172,7 @@ TEST(StartUp, TheFirstCommandLineArgumentDecidesTheWaitAndTheMessage) {
     if (c.argument == QLatin1String("<file>")) {
       // A mission in a folder whose name has a blank.
       mission = f->programFolder + QStringLiteral("my missions/vale.dat");
-      f->writeFile(mission, "!SET_MAP \"x.map\"");
+      f->writeEncoded(mission, "!SET_MAP \"x.map\"");
       appEnvironment().arguments = QStringList{mission};
     }
     f->writeSettings(SettingsBytes("D:\\HoV", "en", " "));
@@ -191,7 +191,7 @@ TEST(StartUp, TheFirstCommandLineArgumentDecidesTheWaitAndTheMessage) {
 
 TEST(StartUp, ABareFileNameOpensTheFileFoundNotOneInTheProgramFolder) {
   Fixture f({QStringLiteral("here.dat")});
-  f.writeFile(f.currentFolder + QStringLiteral("here.dat"), "!SET_MAP");
+  f.writeEncoded(f.currentFolder + QStringLiteral("here.dat"), "!SET_MAP");
   f.writeSettings(SettingsBytes());
   f.start();
   EXPECT_TRUE(f.script.messages().isEmpty());
@@ -291,7 +291,8 @@ TEST(StartUp, LeavingTheProgramAsksAboutUnsavedChanges) {
       {"saved document", true, prompts::NoButton, true},
       {"No", false, prompts::No, true},
       {"Cancel", false, prompts::Cancel, false},
-      // Saving cannot succeed yet, so Yes keeps the program open.
+      // Yes on the untitled document runs Save As, whose dialog is
+      // cancelled here: the program stays open.
       {"Yes without a successful save", false, prompts::Yes, false},
   };
   for (const bool fromMenu : {true, false}) {
@@ -352,4 +353,13 @@ TEST(StartUp, AboutNamesTheProgramAndItsVersion) {
   const prompts::Message& m = f.script.records()[0].message;
   EXPECT_EQ(m.title, QStringLiteral("About"));
   EXPECT_TRUE(m.text.startsWith(QStringLiteral("Hollowvale Mission Editor\nVersion 0.9\n")));
+}
+
+TEST(StartUp, TheMapFileWindowTakesTheStoredLanguage) {
+  Fixture f({QStringLiteral("--NoSplash")});
+  f.writeSettings(SettingsBytes("D:\\HoV", "de", " "));
+  f.writeCatalogue(QStringLiteral("de"), {{"Edit Map File", "Kartendatei bearbeiten"}, {"Browse", "Durchsuchen"}});
+  f.start();
+  EXPECT_EQ(f.mapDialog->windowTitle(), QStringLiteral("Kartendatei bearbeiten"));
+  EXPECT_EQ(f.mapDialog->btnBrowse->text(), QStringLiteral("Durchsuchen"));
 }

@@ -25,6 +25,16 @@ TEST_F(RefreshTest, WhileBusyNothingIsDrawnAndTheRequestWaits) {
   EXPECT_EQ(road->Node->text(0), "Road at 2,2");
 }
 
+TEST_F(RefreshTest, WhileBusyTheMapPanelIsLeftAlone) {
+  // An unload frees every object, and each asks for a refresh: hiding and
+  // showing the panel for each would cost the square of the mission.
+  buildSinglePlayer(1);
+  host.pageVisible.clear();
+  MissionData->Busy = true;
+  refresh();
+  EXPECT_FALSE(host.pageVisible.contains(TMapPageControl::pnlScrollBoxHolder));
+}
+
 TEST_F(RefreshTest, WithoutARequestOnlyTheMissionsMapIsLoaded) {
   host.hovDir = dir.path();
   ASSERT_TRUE(QDir(dir.path()).mkpath("maps"));

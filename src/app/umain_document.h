@@ -1,0 +1,36 @@
+#pragma once
+// What the document operations of the main window share: the loading view
+// that a long operation puts up in place of the map and left panels, and
+// the flag that keeps the mission state's refresh off while a mission is
+// being built.
+
+class TfrmHoVEd;
+
+// Hides the map and left panels and shows the loading labels with a hint
+// page; puts everything back when it goes, however the operation ends, so
+// that a failure never leaves the window without its panels.
+class TLoadingView {
+ public:
+  TLoadingView(TfrmHoVEd& Window, bool Show);
+  ~TLoadingView();
+  TLoadingView(const TLoadingView&) = delete;
+  TLoadingView& operator=(const TLoadingView&) = delete;
+
+ private:
+  TfrmHoVEd& window_;
+  bool shown_;
+};
+
+// Clears the Busy flag of whichever mission state is current when it goes,
+// also when the load that set it failed: a mission state left busy would
+// never redraw again.
+class TBusyReset {
+ public:
+  TBusyReset() = default;
+  ~TBusyReset();
+  TBusyReset(const TBusyReset&) = delete;
+  TBusyReset& operator=(const TBusyReset&) = delete;
+};
+
+// The document name of a mission not yet saved; it stays in English.
+inline constexpr const char* UntitledName = "Untitled";

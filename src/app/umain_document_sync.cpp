@@ -1,0 +1,124 @@
+// Keeping the two views of the mission in step: leaving the Script page
+// re-parses the text into a fresh tree, entering it regenerates the text
+// from the tree; and the script editor's events that mark the document
+// modified.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <exception>
+
+#include "app/umain.h"
+#include "app/umain_document.h"
+#include "app/umain_host.h"
+#include "app/umain_synedit.h"
+#include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
+#include "platform/codepage.h"
+#include "platform/panelstatusbar.h"
+
+void TfrmHoVEd::pcMainChange() {
+  if (SuppressMainChange) return;
+  ReloadMissionMap(HoVDir);
+  const bool script = pcMain->currentWidget() == tsScript;
+  mmiEdit->menuAction()->setEnabled(script);
+  if (!script && PreviousMainPage == tsScript) {
+    ReloadTreeview(false);
+  } else if (script && PreviousMainPage == tsGUI) {
+    ReloadSynedit();
+  }
+  PreviousMainPage = pcMain->currentWidget();
+  if (TreeView->topLevelItemCount() > 0 && TreeView->selectedItems().isEmpty()) {
+    if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+  }
+  // The editing shortcuts act only where there is text to edit.
+  const struct {
+    QAction* item;
+    QKeySequence keys;
+  } shortcuts[] = {
+      {mmiUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {mmiRedo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+      {mmiEditLine, QKeySequence(Qt::CTRL | Qt::Key_E)},
+      {mmiCut, QKeySequence(Qt::CTRL | Qt::Key_X)},
+      {mmiCopy, QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {mmiPaste, QKeySequence(Qt::CTRL | Qt::Key_V)},
+      {mmiSelectAll, QKeySequence(Qt::CTRL | Qt::Key_A)},
+      {mmiFind, QKeySequence(Qt::CTRL | Qt::Key_F)},
+      {mmiFindNext, QKeySequence(Qt::Key_F3)},
+      {mmiFindLast, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+      {mmiReplace, QKeySequence(Qt::CTRL | Qt::Key_R)},
+  };
+  for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
+}
+
+void TfrmHoVEd::ReloadTreeview(bool Quiet) {
+  const QString text = SynEdit->toPlainText();
+  if (text.isEmpty()) return;
+  const QByteArray script = codepage::toBytes(text);
+  // A text without "!SET_MAP" is refused with a message; the tree stays.
+  if (!TMissionData::IsValidMission(QString(), script, false)) return;
+
+  // Shown only in an error report: how far the re-parse came.
+  QString section = QStringLiteral("01: Setup");
+  TLoadingView view(*this, !Quiet);
+  TBusyReset busy;
+  try {
+    pcPlacment->setCurrentWidget(tsPLVillage);
+    imgVPRoadClick(imgVPRoad);
+    pcMapItems->setCurrentWidget(tsTreeView);
+
+    section = QStringLiteral("02: Unloading and resetting mission data");
+    lblStatus->setText(rsunloadingcurrentmission);
+    if (MissionData) MissionData->UnloadMission(false);
+    delete MissionData;
+    MissionData = new TMissionData;
+
+    section = QStringLiteral("03: Processing data from synedit");
+    MissionData->Busy = true;
+    MissionData->LoadMission(QString(), script, false);
+    MissionData->Busy = false;
+
+    section = QStringLiteral("04: Updating images");
+    if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+    MissionData->RefreshMission();
+    SetFileHasSaved(false);
+
+    section = QStringLiteral("05: Loading map");
+    lblStatus->setText(rsfinalisingload);
+    ReloadMissionMap(HoVDir);
+    section = QStringLiteral("06: Unsetting stuff");
+  } catch (...) {
+    if (!TMissionData::ReportCaughtError(std::current_exception(), QStringLiteral("Reloading Treeview from Syn Edit"),
+                                         section, QString(), QString())) {
+      throw;
+    }
+  }
+}
+
+void TfrmHoVEd::ReloadSynedit() {
+  if (TreeView->topLevelItemCount() == 0 || MissionData == nullptr) return;
+  SynEdit->setPlainText(MissionData->SaveMission(QString(), false, true));
+  SetFileHasSaved(false);
+}
+
+void TfrmHoVEd::UpdateCaretPanel() {
+  const QTextCursor caret = SynEdit->textCursor();
+  sbStatusBarScript->setPanelText(
+      0, QString::number(caret.blockNumber() + 1) + QStringLiteral(": ") + QString::number(caret.positionInBlock() + 1));
+}
+
+void TfrmHoVEd::SynEditChange() {
+  SetFileHasSaved(false);
+  UpdateCaretPanel();
+}
+
+void TfrmHoVEd::SynEditCommandProcessed() {
+  SetFileHasSaved(false);
+  UpdateCaretPanel();
+}
+
+void TfrmHoVEd::SynEditKeyPress() { UpdateCaretPanel(); }

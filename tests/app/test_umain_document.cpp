@@ -1,0 +1,451 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "app/document_fixture.h"
+#include "app/umain_synedit.h"
+#include "platform/errors.h"
+#include "platform/gamepath.h"
+#include "platform/panelstatusbar.h"
+
+using document::Encode;
+using document::Fixture;
+using document::MissionScript;
+using document::ScriptLinesWithoutDate;
+using document::TreeCaptions;
+using Record = prompts::ScriptedPrompts::Record;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Hollowvale Mission Editor [");
+
+QList<Record> fileRequests(const Fixture& f, Record::Kind kind) {
+  QList<Record> out;
+  for (const Record& r : f.script.records()) {
+    if (r.kind == kind) out << r;
+  }
+  return out;
+}
+
+// What a document shows of itself: caption, modified panels, path panels.
+void ExpectDocument(const TfrmHoVEd& w, const QString& folder, const QString& name, bool saved) {
+  EXPECT_EQ(w.CurrentlyEditName, name);
+  EXPECT_EQ(w.CurrentlyEditPath, folder);
+  EXPECT_EQ(w.FileHasSaved, saved);
+  EXPECT_EQ(w.windowTitle(), kTitle + name + (saved ? QStringLiteral("] ") : QStringLiteral("] *")));
+  const QString modified = saved ? QString() : QStringLiteral("Modified");
+  EXPECT_EQ(w.sbStatusBarScript->panelText(1), modified);
+  EXPECT_EQ(w.stbGUI->panelText(3), modified);
+  EXPECT_EQ(w.sbStatusBarScript->panelText(2), folder + name);
+  EXPECT_EQ(w.stbGUI->panelText(4), folder + name);
+}
+
+// The panels are back and the loading view is gone.
+void ExpectPanelsShown(const TfrmHoVEd& w) {
+  EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
+  EXPECT_FALSE(w.pnlLeftTab->isHidden());
+  EXPECT_TRUE(w.lblLoading->isHidden());
+  EXPECT_TRUE(w.lblStatus->isHidden());
+  EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+QByteArray decoded(const Fixture& f, const QString& path) { return Encode(f.readFile(path)); }
+
+}  // namespace
+
+TEST(Document, RightStrToGivesTheTextAfterTheLastOccurrence) {
+  const struct {
+    QString s, sub, expected;
+  } cases[] = {
+      {QStringLiteral("C:\\a\\b\\c.dat"), QStringLiteral("\\"), QStringLiteral("c.dat")},
+      {QStringLiteral("c.dat"), QStringLiteral("\\"), QString()},
+      {QStringLiteral("\\c.dat"), QStringLiteral("\\"), QString()},
+      {QStringLiteral("a\\"), QStringLiteral("\\"), QString()},
+      {QStringLiteral("x--y--z"), QStringLiteral("--"), QStringLiteral("z")},
+      {QString(), QStringLiteral("\\"), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s.toStdString());
+    EXPECT_EQ(TfrmHoVEd::RightStrTo(c.s, c.sub), c.expected);
+  }
+}
+
+TEST(Document, OpeningEncodedAndPlainFilesNamesTheDocumentAndShowsTheMission) {
+  const struct {
+    const char* name;
+    bool encoded;
+    QAction* TfrmHoVEd::*item;
+    QString filterStart;
+  } cases[] = {
+      {"encoded", true, &TfrmHoVEd::mmiLoad, QStringLiteral("Hollowvale Mission File (*.dat);;All Files (*)")},
+      {"plain", false, &TfrmHoVEd::mmiLoadNonEncoded,
+       QStringLiteral("All Files (*);;Text Files (*.txt);;Hollowvale Mission File (*.dat)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript(), c.encoded);
+    f.script.choosePath(path);
+    (w.*c.item)->trigger();
+
+    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+    const QList<Record> opens = fileRequests(f, Record::OpenFile);
+    ASSERT_EQ(opens.size(), 1);
+    EXPECT_EQ(opens[0].file.filter, c.filterStart);
+    ExpectDocument(w, f.missions, QStringLiteral("vale.dat"), true);
+    ExpectPanelsShown(w);
+    EXPECT_TRUE(w.pcMapItems->isEnabled());
+    EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+    EXPECT_EQ(w.pcMapItems->currentWidget(), w.tsTreeView);
+    EXPECT_EQ(w.pcPlacment->currentWidget(), w.tsPLVillage);
+    ASSERT_NE(w.TreeView->currentItem(), nullptr);
+    EXPECT_EQ(w.TreeView->currentItem()->text(0), QStringLiteral("Generic"));
+    ASSERT_NE(MissionData, nullptr);
+    EXPECT_FALSE(MissionData->Busy);
+    // The mission's objects are in the tree and entered in the tile grid.
+    ASSERT_NE(MissionData->TileGrid.At(10, 10), nullptr);
+    EXPECT_TRUE(MissionData->TileGrid.At(10, 10)->Occupied);
+    EXPECT_TRUE(MissionData->TileGrid.At(40, 42)->Occupied);
+    // The mission's map lies in the game folder: it is loaded.
+    EXPECT_EQ(gamepath::toFilePath(w.edtMapFile->text()), f.mapPath());
+    ASSERT_NE(MapData, nullptr);
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+    EXPECT_EQ(MapData->SizeX, 96);
+    // Only the encoded road records the file among the recent ones.
+    EXPECT_EQ(w.GetRecentFile(0), c.encoded ? path : QStringLiteral(" "));
+    EXPECT_EQ(w.mmiRecentFileOne->text(), w.GetRecentFile(0));
+    EXPECT_EQ(f.settings().contains(("One=" + path).toLatin1()), c.encoded);
+  }
+}
+
+TEST(Document, AMissionWhoseMapIsNotInTheGameFolderOpensWithoutAMap) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  f.script.choosePath(f.writeMission(QStringLiteral("elsewhere.dat"), MissionScript("data\\mission\\sMaps\\gone.map")));
+  w.TheOpenFile(false);
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
+  EXPECT_TRUE(w.edtMapFile->text().isEmpty());
+  EXPECT_TRUE(MapData->FileName.isEmpty());
+  ExpectPanelsShown(w);
+}
+
+TEST(Document, AnOpenThatCannotGoOnLeavesTheDocumentAsItWas) {
+  const struct {
+    const char* name;
+    QString file;  // "" cancels the dialog; "<missing>", "<plain>", "<nomap>" are made below
+    bool nonEncoded;
+    QString message;  // "<path>" stands for the file's path
+  } cases[] = {
+      {"dialog cancelled", QString(), false, QString()},
+      {"missing file", QStringLiteral("<missing>"), false, QStringLiteral("<path> does not exist!")},
+      {"plain file opened as encoded", QStringLiteral("<plain>"), false, rserrormissioniscorruptencoded},
+      {"text without a map", QStringLiteral("<nomap>"), true, rserrormissioniscorruptnonencoded},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QStringList before = TreeCaptions(w.TreeView);
+    QString path;
+    if (c.file == QLatin1String("<missing>")) path = f.missions + QStringLiteral("gone.dat");
+    if (c.file == QLatin1String("<plain>")) path = f.writeMission(QStringLiteral("p.dat"), MissionScript(), false);
+    if (c.file == QLatin1String("<nomap>")) path = f.writeMission(QStringLiteral("n.txt"), "!SET_MAX_PLAYER 2", false);
+    f.script.choosePath(path);
+    if (c.nonEncoded) {
+      w.TheOpenNonEncodedFile(false);
+    } else {
+      w.TheOpenFile(false);
+    }
+    QString message = c.message;
+    message.replace(QStringLiteral("<path>"), path);
+    EXPECT_EQ(f.script.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    ExpectDocument(w, f.programFolder, QStringLiteral("Untitled"), true);
+    EXPECT_EQ(TreeCaptions(w.TreeView), before);
+    EXPECT_FALSE(w.pcMapItems->isEnabled());
+    EXPECT_EQ(w.GetRecentFile(0), QStringLiteral(" "));
+  }
+}
+
+TEST(Document, TheUnsavedChangesQuestionComesBeforeTheOpenDialog) {
+  const struct {
+    const char* name;
+    int answer;
+    bool chooseFile;  // false: the open dialog is cancelled
+    bool opened;
+    bool savedAfter;
+  } cases[] = {
+      {"No, then a file", prompts::No, true, true, true},
+      {"No, then the dialog cancelled", prompts::No, false, false, true},
+      {"Cancel", prompts::Cancel, true, false, false},
+      // Yes on the untitled document: Save As, whose dialog is cancelled.
+      {"Yes without a save", prompts::Yes, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    w.SetFileHasSaved(false);
+    f.script.answer(c.answer);
+    if (c.answer == prompts::Yes) f.script.choosePath(QString());  // the Save As dialog
+    if (c.chooseFile) f.script.choosePath(path);
+    w.btnOpen->click();
+    EXPECT_EQ(f.script.messages().value(0), QStringLiteral("Untitled has not been saved. Do you want to save it now?"));
+    EXPECT_EQ(w.CurrentlyEditName, c.opened ? QStringLiteral("vale.dat") : QStringLiteral("Untitled"));
+    EXPECT_EQ(w.FileHasSaved, c.savedAfter);
+    // The open dialog shows only when the question let the road go on.
+    EXPECT_EQ(fileRequests(f, Record::OpenFile).size(), c.answer == prompts::No ? 1 : 0);
+  }
+}
+
+TEST(Document, YesAtTheQuestionSavesTheOldDocumentBeforeOpeningTheNextOne) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString first = f.writeMission(QStringLiteral("first.dat"), MissionScript());
+  const QString second = f.writeMission(QStringLiteral("second.dat"), MissionScript());
+  f.script.choosePath(first);
+  w.TheOpenFile(false);
+  QFile::remove(first);
+  w.SetFileHasSaved(false);
+  f.script.answer(prompts::Yes);
+  f.script.choosePath(second);
+  w.TheOpenFile(false);
+  EXPECT_TRUE(decoded(f, first).startsWith("!SET_MAP \"data\\mission\\sMaps\\vale.map\""));
+  ExpectDocument(w, f.missions, QStringLiteral("second.dat"), true);
+}
+
+TEST(Document, RecentFilesMoveToTheFrontWithExactCase) {
+  const struct {
+    const char* name;
+    std::array<QString, 4> before;
+    QString file;
+    std::array<QString, 4> after;
+  } cases[] = {
+      {"new name", {"a", "b", "c", "d"}, "e", {"e", "a", "b", "c"}},
+      {"first already", {"a", "b", "c", "d"}, "a", {"a", "b", "c", "d"}},
+      {"at position 3", {"a", "b", "c", "d"}, "d", {"d", "a", "b", "c"}},
+      {"at position 1", {"a", "b", "c", "d"}, "b", {"b", "a", "c", "d"}},
+      {"other case is another name", {"a", "b", "c", "d"}, "B", {"B", "a", "b", "c"}},
+      {"blank entries", {" ", " ", " ", " "}, "x", {"x", " ", " ", " "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    for (int i = 0; i < 4; ++i) w.SetRecentFile(i, c.before[size_t(i)], true);
+    w.SaveConfig();
+    w.SetMostRecentFile(c.file);
+    const std::array<QAction*, 4> items = {w.mmiRecentFileOne, w.mmiRecentFileTwo, w.mmiRecentFileThree,
+                                           w.mmiRecentFileFour};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(w.GetRecentFile(i), c.after[size_t(i)]) << i;
+      EXPECT_EQ(items[size_t(i)]->text(), c.after[size_t(i)]) << i;
+    }
+    // The settings file follows at once.
+    const QByteArray stored = "[RecentFiles]\r\nOne=" + c.after[0].toLatin1() + "\r\nTwo=" +
+                              c.after[1].toLatin1() + "\r\nThree=" + c.after[2].toLatin1() + "\r\nFour=" +
+                              c.after[3].toLatin1() + "\r\n";
+    EXPECT_TRUE(f.settings().contains(stored)) << f.settings().toStdString();
+  }
+}
+
+TEST(Document, ChoosingARecentFileOpensIt) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString a = f.writeMission(QStringLiteral("a.dat"), MissionScript());
+  const QString b = f.writeMission(QStringLiteral("b.dat"), MissionScript());
+  w.SetRecentFile(0, a, false);
+  w.SetRecentFile(1, b, false);
+  w.mmiRecentFileTwo->trigger();
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_TRUE(fileRequests(f, Record::OpenFile).isEmpty());
+  ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
+  EXPECT_EQ(w.GetRecentFile(0), b);
+  EXPECT_EQ(w.GetRecentFile(1), a);
+  // An entry of one blank is not empty: its open ends in the message.
+  w.mmiRecentFileFour->trigger();
+  EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("  does not exist!")});
+  ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
+}
+
+TEST(Document, SaveWritesTheScriptEncodedAndMarksTheDocumentSaved) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+  f.script.choosePath(path);
+  w.TheOpenFile(false);
+  QFile::remove(path);
+  w.SetFileHasSaved(false);
+  w.mmiSave->trigger();
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_TRUE(fileRequests(f, Record::SaveFile).isEmpty());
+  ExpectDocument(w, f.missions, QStringLiteral("vale.dat"), true);
+  ExpectPanelsShown(w);
+  // The file holds the writer's script of the mission, encoded.
+  const QByteArray expected = codepage::toBytes(MissionData->SaveMission(QString(), false, true));
+  EXPECT_EQ(ScriptLinesWithoutDate(decoded(f, path)), ScriptLinesWithoutDate(expected));
+}
+
+TEST(Document, SaveAsAndSaveNonEncodedFileRenameTheDocument) {
+  const struct {
+    const char* name;
+    QAction* TfrmHoVEd::*item;
+    bool encoded;
+    QString suffix;
+  } cases[] = {
+      {"Save As", &TfrmHoVEd::mmiSaveAs, true, QStringLiteral("dat")},
+      {"Save Non-Encoded File", &TfrmHoVEd::mmiSaveNonEncodedFile, false, QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    w.SetFileHasSaved(false);
+
+    // Cancelled: nothing changes.
+    f.script.choosePath(QString());
+    (w.*c.item)->trigger();
+    ExpectDocument(w, f.missions, QStringLiteral("vale.dat"), false);
+
+    const QString target = f.programFolder + QStringLiteral("copy.dat");
+    f.script.choosePath(target);
+    (w.*c.item)->trigger();
+    const QList<Record> saves = fileRequests(f, Record::SaveFile);
+    ASSERT_EQ(saves.size(), 2);
+    EXPECT_EQ(saves[1].file.directory, path);
+    EXPECT_EQ(saves[1].file.defaultSuffix, c.suffix);
+    ExpectDocument(w, f.programFolder, QStringLiteral("copy.dat"), true);
+    const QByteArray bytes = f.readFile(target);
+    EXPECT_TRUE((c.encoded ? Encode(bytes) : bytes).startsWith("!SET_MAP")) << c.name;
+    // The recent files stay as they were.
+    EXPECT_EQ(w.GetRecentFile(0), path);
+
+    // A later Save writes the document's file encoded.
+    QFile::remove(target);
+    w.SetFileHasSaved(false);
+    w.btnSave->click();
+    EXPECT_TRUE(Encode(f.readFile(target)).startsWith("!SET_MAP"));
+    EXPECT_TRUE(w.FileHasSaved);
+  }
+}
+
+TEST(Document, SaveOnAnUntitledDocumentIsSaveAs) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+  f.script.choosePath(path);
+  w.TheOpenFile(false);
+  // Back to an untitled document holding the same mission.
+  w.SetCurrentlyEditName(QStringLiteral("Untitled"));
+  w.SetFCurrentlyEditPath(f.programFolder);
+  w.SetFileHasSaved(false);
+
+  f.script.choosePath(QString());
+  w.btnSave->click();
+  ExpectDocument(w, f.programFolder, QStringLiteral("Untitled"), false);
+  EXPECT_EQ(fileRequests(f, Record::SaveFile).value(0).file.directory, f.programFolder + QStringLiteral("Untitled"));
+
+  const QString target = f.missions + QStringLiteral("named.dat");
+  f.script.choosePath(target);
+  w.btnSave->click();
+  ExpectDocument(w, f.missions, QStringLiteral("named.dat"), true);
+  EXPECT_TRUE(Encode(f.readFile(target)).startsWith("!SET_MAP"));
+}
+
+TEST(Document, AFailedWriteKeepsTheDocumentModifiedAndItsName) {
+  const struct {
+    const char* name;
+    bool saveAs;
+  } cases[] = {{"Save", false}, {"Save As", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    w.SetFileHasSaved(false);
+    // A folder that does not exist cannot take the file.
+    const QString nowhere = f.programFolder + QStringLiteral("no-such-folder/vale.dat");
+    if (c.saveAs) {
+      f.script.choosePath(nowhere);
+      w.btnSaveAs->click();
+    } else {
+      w.SetFCurrentlyEditPath(f.programFolder + QStringLiteral("no-such-folder/"));
+      w.btnSave->click();
+    }
+    ASSERT_EQ(f.script.messages().size(), 1);
+    EXPECT_TRUE(f.script.messages()[0].contains(QStringLiteral("Function: Save Function")));
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_FALSE(w.FileHasSaved);
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("] *")));
+    ExpectPanelsShown(w);
+
+    // Leaving the program asks again, and a Yes whose save fails stays.
+    f.script.clear();
+    f.script.answer(prompts::Yes);
+    w.SetFCurrentlyEditPath(f.programFolder + QStringLiteral("no-such-folder/"));
+    w.mmiExit->trigger();
+    EXPECT_EQ(f.script.messages().value(0), QStringLiteral("vale.dat has not been saved. Do you want to save it now?"));
+    EXPECT_TRUE(f.terminated.isEmpty());
+  }
+}
+
+TEST(Document, YesAtExitAndAtTheLanguageChangeSavesAndGoesOn) {
+  for (const bool language : {false, true}) {
+    SCOPED_TRACE(language ? "language change" : "exit");
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    QFile::remove(path);
+    w.SetFileHasSaved(false);
+    if (language) f.script.answer(prompts::Yes);  // restart now?
+    f.script.answer(prompts::Yes);                // save?
+    if (language) {
+      w.mmiGerman->trigger();
+      EXPECT_TRUE(f.splash->tmrRebootMainForm->isActive());
+    } else {
+      w.mmiExit->trigger();
+      EXPECT_EQ(f.terminated, QList<int>{0});
+    }
+    EXPECT_TRUE(Encode(f.readFile(path)).startsWith("!SET_MAP"));
+    EXPECT_TRUE(w.FileHasSaved);
+  }
+}
+
+TEST(Document, AFailureDuringAnOpenPutsThePanelsBack) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+  // A failure that the open road does not handle itself, raised while the
+  // loading view is up.
+  // Shared with the handler: the tree still signals while the fixture tears
+  // the window down, after this test body has ended.
+  auto armed = std::make_shared<bool>(true);
+  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [armed] {
+    if (!*armed) return;
+    *armed = false;
+    throw std::runtime_error("failed while loading");
+  });
+  f.script.choosePath(path);
+  EXPECT_THROW(w.TheOpenFile(false), std::runtime_error);
+  EXPECT_FALSE(*armed);
+  ExpectPanelsShown(w);
+  ASSERT_NE(MissionData, nullptr);
+  EXPECT_FALSE(MissionData->Busy);
+}

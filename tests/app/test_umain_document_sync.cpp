@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/document_fixture.h"
+#include "app/umain_synedit.h"
+#include "platform/errors.h"
+#include "platform/panelstatusbar.h"
+
+using document::Encode;
+using document::Fixture;
+using document::MissionScript;
+using document::ScriptLinesWithoutDate;
+using document::TreeCaptions;
+
+namespace {
+
+// Opens the mission from the dialog and leaves the document saved.
+QString OpenMission(Fixture& f, const QByteArray& script = MissionScript()) {
+  const QString path = f.writeMission(QStringLiteral("vale.dat"), script);
+  f.script.choosePath(path);
+  f.window->TheOpenFile(false);
+  return path;
+}
+
+void ExpectPanelsShown(const TfrmHoVEd& w) {
+  EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
+  EXPECT_FALSE(w.pnlLeftTab->isHidden());
+  EXPECT_TRUE(w.lblLoading->isHidden());
+  EXPECT_TRUE(w.lblStatus->isHidden());
+  EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+}  // namespace
+
+TEST(DocumentSync, EnteringTheScriptPageRegeneratesTheTextFromTheTree) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  OpenMission(f);
+  ASSERT_TRUE(w.FileHasSaved);
+  w.SynEdit->setPlainText(QStringLiteral("old text"));
+  w.SetFileHasSaved(true);
+
+  w.pcMain->setCurrentWidget(w.tsScript);
+  const QByteArray expected = codepage::toBytes(MissionData->SaveMission(QString(), false, true));
+  // The editor holds the writer's script, line for line.
+  const QString text = w.SynEdit->toPlainText();
+  EXPECT_EQ(ScriptLinesWithoutDate(codepage::toBytes(text).replace("\n", "\r\n")), ScriptLinesWithoutDate(expected));
+  EXPECT_FALSE(w.FileHasSaved);
+  EXPECT_EQ(w.PreviousMainPage, w.tsScript);
+  EXPECT_TRUE(w.mmiEdit->menuAction()->isEnabled());
+  EXPECT_EQ(w.mmiFind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+  EXPECT_TRUE(f.script.messages().isEmpty());
+}
+
+TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwise) {
+  const struct {
+    const char* name;
+    QString text;  // "<script>" stands for the regenerated script
+    QString added;
+    bool reparsed;
+    QString message;
+  } cases[] = {
+      {"a street added", QStringLiteral("<script>"), QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50\n"), true,
+       QString()},
+      {"empty text", QString(), QString(), false, QString()},
+      {"text without a map", QStringLiteral("!SET_MAX_PLAYER 2\n!SET_STREET 50 50"), QString(), false,
+       rserrormissioniscorruptnotfile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    OpenMission(f);
+    const QStringList before = TreeCaptions(w.TreeView);
+    TMissionData* const oldState = MissionData;
+    w.pcMain->setCurrentWidget(w.tsScript);
+    const QString script = w.SynEdit->toPlainText();
+    w.SynEdit->setPlainText((c.text == QLatin1String("<script>") ? script : c.text) + c.added);
+    w.SetFileHasSaved(true);
+    f.script.clear();
+
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    EXPECT_EQ(f.script.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    EXPECT_EQ(w.PreviousMainPage, w.tsGUI);
+    EXPECT_FALSE(w.mmiEdit->menuAction()->isEnabled());
+    EXPECT_TRUE(w.mmiFind->shortcut().isEmpty());
+    ExpectPanelsShown(w);
+    ASSERT_NE(MissionData, nullptr);
+    EXPECT_FALSE(MissionData->Busy);
+    EXPECT_EQ(MissionData->TileGrid.At(50, 50)->Occupied, c.reparsed);
+    EXPECT_TRUE(MissionData->TileGrid.At(10, 10)->Occupied);
+    if (c.reparsed) {
+      EXPECT_EQ(TreeCaptions(w.TreeView).size(), before.size() + 1);
+      EXPECT_FALSE(w.FileHasSaved);
+    } else {
+      EXPECT_EQ(MissionData, oldState);
+      EXPECT_EQ(TreeCaptions(w.TreeView), before);
+      EXPECT_TRUE(w.FileHasSaved);
+      // Entering the Script page again shows the kept tree's script.
+      w.pcMain->setCurrentWidget(w.tsScript);
+      EXPECT_EQ(ScriptLinesWithoutDate(codepage::toBytes(w.SynEdit->toPlainText())),
+                ScriptLinesWithoutDate(codepage::toBytes(script)));
+    }
+  }
+}
+
+TEST(DocumentSync, OpeningFromTheScriptPageReparsesTheOldTextFirstAndEndsModified) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->appendPlainText(QStringLiteral("!SET_CURR_PLAYER 0\n!SET_STREET 50 50"));
+  const QString next = f.writeMission(QStringLiteral("next.dat"), MissionScript());
+  f.script.clear();
+  // The unsaved text is given up.
+  f.script.answer(prompts::No);
+  f.script.choosePath(next);
+  w.TheOpenFile(false);
+  EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+  EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("next.dat"));
+  // The re-parse on the way marked the new document modified.
+  EXPECT_FALSE(w.FileHasSaved);
+  // The new mission replaced what the re-parse built.
+  EXPECT_FALSE(MissionData->TileGrid.At(50, 50)->Occupied);
+  ExpectPanelsShown(w);
+}
+
+TEST(DocumentSync, SavingFromTheScriptPageWritesTheTextAsEdited) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->appendPlainText(QStringLiteral("!SET_CURR_PLAYER 1\n!SET_UNIT 3 60 61"));
+  w.mmiSave->trigger();
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_TRUE(w.FileHasSaved);
+  EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
+  EXPECT_TRUE(MissionData->TileGrid.At(60, 61)->Occupied);
+  EXPECT_TRUE(Encode(f.readFile(path)).contains("!SET_UNIT 3 60 61"));
+  ExpectPanelsShown(w);
+}
+
+TEST(DocumentSync, EditorKeysMarkTheDocumentModifiedAndMoveTheCaretPanel) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    QString panel;
+  } cases[] = {
+      {"a character", Qt::Key_A, QStringLiteral("1: 2")},
+      {"an arrow key", Qt::Key_Down, QStringLiteral("2: 1")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    w.SynEdit->setPlainText(QStringLiteral("one\ntwo"));
+    w.SynEdit->moveCursor(QTextCursor::Start);
+    w.SetFileHasSaved(true);
+    QTest::keyClick(w.SynEdit, c.key);
+    EXPECT_FALSE(w.FileHasSaved);
+    EXPECT_EQ(w.sbStatusBarScript->panelText(0), c.panel);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("] *")));
+  }
+  // A modifier on its own changes nothing.
+  Fixture f;
+  f.window->SetFileHasSaved(true);
+  QTest::keyClick(f.window->SynEdit, Qt::Key_Shift);
+  EXPECT_TRUE(f.window->FileHasSaved);
+}
+
+TEST(DocumentSync, AFailureDuringAReparseIsReportedAndPutsThePanelsBack) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  // Shared with the handler: the tree still signals while the fixture tears
+  // the window down, after this test body has ended.
+  auto armed = std::make_shared<bool>(true);
+  // Raised when the unload selects its loading node.
+  QObject::connect(w.TreeView, &QTreeWidget::currentItemChanged, w.TreeView, [armed] {
+    if (!*armed) return;
+    *armed = false;
+    throw HovError(ErrorKind::InOutError, "disk gone");
+  });
+  f.script.clear();
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_FALSE(*armed);
+  ASSERT_EQ(f.script.messages().size(), 1);
+  const QString report = f.script.messages()[0];
+  EXPECT_TRUE(report.contains(QStringLiteral("Function: Reloading Treeview from Syn Edit"))) << report.toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Section: 02: Unloading and resetting mission data")))
+      << report.toStdString();
+  ExpectPanelsShown(w);
+  ASSERT_NE(MissionData, nullptr);
+  EXPECT_FALSE(MissionData->Busy);
+}
