@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmain.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGraphicsView>
@@ -150,12 +152,4 @@ BENCHMARK(BM_ScrollAcrossTheMap)->Unit(benchmark::kMillisecond)->UseRealTime()->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  gScene.reset();  // while the application still stands
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

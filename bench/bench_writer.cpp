@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmain.h"
+
 #include <QApplication>
 #include <memory>
 
@@ -131,14 +133,4 @@ BENCHMARK(BM_WriteMissionAsText)->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  NoPrompts noPrompts;
-  prompts::install(&noPrompts);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  prompts::install(nullptr);
-  return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
