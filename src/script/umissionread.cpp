@@ -30,10 +30,12 @@ QByteArray ReadScriptFile(const QString& FileName, bool NonEncoded) {
   }
   const qsizetype end = bytes.indexOf(EndOfText);
   if (end >= 0) bytes.truncate(end);
-  if (!NonEncoded) {
-    for (char& b : bytes) b = char(b ^ ScriptKey);
-  }
-  return bytes;
+  return NonEncoded ? bytes : CombineWithScriptKey(bytes);
+}
+
+QByteArray CombineWithScriptKey(QByteArray Bytes) {
+  for (char& b : Bytes) b = char(b ^ ScriptKey);
+  return Bytes;
 }
 
 QByteArray NormaliseScript(QByteArray Text) {

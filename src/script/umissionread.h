@@ -9,6 +9,9 @@ namespace missionread {
 
 // Every byte of an encoded script file is combined with this key.
 constexpr char ScriptKey = char(0xA7);
+// Encodes plain bytes or decodes encoded ones: combining with the key twice
+// gives the bytes back, so the reader and the writer share this one step.
+QByteArray CombineWithScriptKey(QByteArray Bytes);
 // The end-of-text mark of text files: reading stops before it.
 constexpr char EndOfText = char(26);
 

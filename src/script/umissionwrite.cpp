@@ -13,12 +13,10 @@
 #include "mission/umissionobjects.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "script/umissionread.h"
 #include "script/umissionwrite.h"
 
 namespace {
-
-// The key every byte of an encoded script is combined with.
-constexpr char kScriptKey = char(0xA7);
 
 // Hides the map and left panels and shows the hint page while a save runs;
 // puts everything back however the save ends.
@@ -71,11 +69,6 @@ void WriteFooter(missionwrite::TScriptOut& Out) {
          " or email editor@hollowvale.example";
 }
 
-QByteArray Encode(QByteArray Text) {
-  for (char& c : Text) c = char(c ^ kScriptKey);
-  return Text;
-}
-
 // The whole file or nothing: the old file stays until the new one is
 // complete. Unbuffered, so that a write the disk refuses fails here;
 // buffered, such a failure surfaces only in the flush at commit, which the
@@ -119,7 +112,7 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
     if (AsText) {
       result = codepage::toText(out.Text);
     } else {
-      WriteScriptFile(FileName, Encoded ? Encode(out.Text) : out.Text);
+      WriteScriptFile(FileName, Encoded ? missionread::CombineWithScriptKey(out.Text) : out.Text);
     }
     if (Written) *Written = true;
   } catch (...) {
