@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QHash>
 #include <array>
 
 namespace codepage {
@@ -17,6 +18,9 @@ constexpr char16_t kUndefinedBase = 0xF700;
 struct Table {
   QString name = QStringLiteral("ISO-8859-1");
   std::array<char16_t, 256> toUnicode{};
+  // The way back, built once per code page: whole scripts pass through
+  // toBytes, so a search of the table per character would be too slow.
+  QHash<char16_t, char> toByte;
   bool latin1 = true;
 };
 
@@ -38,6 +42,7 @@ void resetToLatin1() {
   t.name = QStringLiteral("ISO-8859-1");
   t.latin1 = true;
   for (int i = 0; i < 256; ++i) t.toUnicode[i] = char16_t(i);
+  t.toByte.clear();
 }
 
 bool setCodePage(const QString& charset) {
@@ -81,6 +86,8 @@ bool setCodePage(const QString& charset) {
       QString::compare(wanted, QStringLiteral("latin1"), Qt::CaseInsensitive) == 0) {
     t.latin1 = true;
   }
+  // The lowest byte wins where two bytes show the same character.
+  for (int b = 255; b >= 0; --b) t.toByte.insert(t.toUnicode[b], char(b));
   active() = t;
   return true;
 }
@@ -104,12 +111,8 @@ QByteArray toBytes(const QString& text) {
       if (c < 256) out[i] = char(c);
       continue;
     }
-    for (int b = 0; b < 256; ++b) {
-      if (t.toUnicode[b] == c) {
-        out[i] = char(b);
-        break;
-      }
-    }
+    const auto it = t.toByte.constFind(c);
+    if (it != t.toByte.constEnd()) out[i] = *it;
   }
   return out;
 }
