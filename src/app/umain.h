@@ -46,6 +46,9 @@ inline const QString welcomemessage = QStringLiteral("Welcome to Tamsel's Hollow
 inline const QString SettingsFileTitle = QStringLiteral("hovedit.ini");
 // The help file's name, beside the program.
 inline const QString HelpFileTitle = QStringLiteral("hovedit.chm");
+// The titles of the file dialogs that open a file and that save a mission.
+inline const QString OpenDialogTitle = QStringLiteral("Open Hollowvale Mission File");
+inline const QString SaveDialogTitle = QStringLiteral("Save Mission file as");
 
 // Applies the catalogue "lang/hovedit.<LangCode>.mo" (relative to the
 // current folder) to the resource strings and the code page. A missing or

@@ -230,7 +230,7 @@ void TfrmHoVEd::btnLoadMapClick() {
 
 void TfrmHoVEd::btnBrowseClick() {
   prompts::FileRequest request;
-  request.title = QStringLiteral("Open Hollowvale Mission File");
+  request.title = OpenDialogTitle;
   request.filter = QStringLiteral("Hollowvale Map File (*.map);;All Files (*)");
   const QString file = prompts::current().openFile(request);
   if (file.isEmpty()) return;

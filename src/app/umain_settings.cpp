@@ -144,7 +144,11 @@ QString TfrmHoVEd::GetRecentFile(int Index) const {
 
 void TfrmHoVEd::SetRecentFileArray() {
   const std::array<QAction*, 4> items = {mmiRecentFileOne, mmiRecentFileTwo, mmiRecentFileThree, mmiRecentFileFour};
-  for (size_t i = 0; i < items.size(); ++i) items[i]->setText(RecentFiles[i]);
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->setText(RecentFiles[i]);
+    // A blank entry (never set) offers nothing to open.
+    items[i]->setEnabled(!RecentFiles[i].trimmed().isEmpty());
+  }
 }
 
 void TfrmHoVEd::mmiSetHoVDirClick() {

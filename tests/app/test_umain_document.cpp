@@ -271,10 +271,56 @@ TEST(Document, ChoosingARecentFileOpensIt) {
   ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
   EXPECT_EQ(w.GetRecentFile(0), b);
   EXPECT_EQ(w.GetRecentFile(1), a);
-  // An entry of one blank is not empty: its open ends in the message.
-  w.mmiRecentFileFour->trigger();
-  EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("  does not exist!")});
-  ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
+  EXPECT_TRUE(w.mmiRecentFileTwo->isEnabled());
+}
+
+TEST(Document, BlankRecentFileEntriesAreDisabledAndOpenNothing) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString a = f.writeMission(QStringLiteral("a.dat"), MissionScript());
+  f.script.choosePath(a);
+  w.TheOpenFile(false);
+  f.script.clear();
+  // The settings default for an entry never set is a single blank.
+  ASSERT_EQ(w.GetRecentFile(3), QStringLiteral(" "));
+  w.SetRecentFile(2, QString(), true);
+  EXPECT_TRUE(w.mmiRecentFileOne->isEnabled());
+  for (QAction* item : {w.mmiRecentFileThree, w.mmiRecentFileFour}) EXPECT_FALSE(item->isEnabled());
+  // Even reached without the menu, a blank entry opens nothing.
+  w.mmiRecentFileThreeClick();
+  w.mmiRecentFileFourClick();
+  EXPECT_TRUE(f.script.records().isEmpty());
+  ExpectDocument(w, f.missions, QStringLiteral("a.dat"), true);
+  // An entry that is filled in becomes available again.
+  w.SetRecentFile(3, a, true);
+  EXPECT_TRUE(w.mmiRecentFileFour->isEnabled());
+}
+
+TEST(Document, EachFileDialogOfTheDocumentHasItsTitle) {
+  const struct {
+    const char* name;
+    QAction* TfrmHoVEd::*item;
+    Record::Kind kind;
+    QString title;
+  } cases[] = {
+      {"Load", &TfrmHoVEd::mmiLoad, Record::OpenFile, QStringLiteral("Open Hollowvale Mission File")},
+      {"Load Non-Encoded File", &TfrmHoVEd::mmiLoadNonEncoded, Record::OpenFile,
+       QStringLiteral("Open Hollowvale Mission File")},
+      {"Save As", &TfrmHoVEd::mmiSaveAs, Record::SaveFile, QStringLiteral("Save Mission file as")},
+      {"Save Non-Encoded File", &TfrmHoVEd::mmiSaveNonEncodedFile, Record::SaveFile,
+       QStringLiteral("Save Mission file as")},
+  };
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.script.clear();
+    f.script.choosePath(QString());
+    (w.*c.item)->trigger();
+    const QList<Record> requests = fileRequests(f, c.kind);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].file.title, c.title);
+  }
 }
 
 TEST(Document, SaveWritesTheScriptEncodedAndMarksTheDocumentSaved) {
