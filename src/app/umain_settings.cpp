@@ -112,12 +112,20 @@ void TfrmHoVEd::SetLanguageCode(const QString& Code) {
 void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
   QTreeWidgetItem* node = TMissionData::FindNode(TreeView, rsmapfile);
   const TGenericMissionObject* obj = node != nullptr ? NodeData(node) : nullptr;
-  if (obj == nullptr) return;
-  QString mapFile = obj->MapFile;
+  QString mapFile = obj != nullptr ? obj->MapFile : QString();
   mapFile.remove(QLatin1Char('"'));
-  if (mapFile.isEmpty()) return;
+  if (mapFile.isEmpty()) {
+    ShowMissingMap(QString());
+    return;
+  }
   const QString path = gamepath::toFilePath(Dir + QLatin1Char('\\') + mapFile);
-  if (!QFileInfo(path).isFile()) return;
+  // Opening stays one step: a missing map (or game folder) is named where
+  // the map would be, without a box to answer.
+  if (!QFileInfo(path).isFile()) {
+    ShowMissingMap(path);
+    return;
+  }
+  ShowMissingMap(QString());
   if (MapData != nullptr && path == MapData->FileName) return;
   edtMapFile->setText(path);
   btnLoadMapClick();

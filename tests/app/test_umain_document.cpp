@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,16 +127,44 @@ TEST(Document, OpeningEncodedAndPlainFilesNamesTheDocumentAndShowsTheMission) {
   }
 }
 
-TEST(Document, AMissionWhoseMapIsNotInTheGameFolderOpensWithoutAMap) {
-  Fixture f;
-  TfrmHoVEd& w = *f.window;
-  f.script.choosePath(f.writeMission(QStringLiteral("elsewhere.dat"), MissionScript("data\\mission\\sMaps\\gone.map")));
-  w.TheOpenFile(false);
-  EXPECT_TRUE(f.script.messages().isEmpty());
-  EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
-  EXPECT_TRUE(w.edtMapFile->text().isEmpty());
-  EXPECT_TRUE(MapData->FileName.isEmpty());
-  ExpectPanelsShown(w);
+TEST(Document, AMissingMapOrGameFolderIsNamedWhereTheMapWouldBe) {
+  const struct {
+    const char* name;
+    QString gameFolder;  // relative to the fixture's game folder
+    QByteArray map;
+    QString lookedFor;  // relative to the fixture's game folder
+  } cases[] = {
+      {"map file missing", QString(), "data\\mission\\sMaps\\gone.map", QStringLiteral("/data/mission/sMaps/gone.map")},
+      {"game folder missing", QStringLiteral("/../NoGame"), "data\\mission\\sMaps\\vale.map",
+       QStringLiteral("/../NoGame/data/mission/sMaps/vale.map")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    w.HoVDir = f.gameFolder + c.gameFolder;
+    f.script.choosePath(f.writeMission(QStringLiteral("elsewhere.dat"), MissionScript(c.map)));
+    w.TheOpenFile(false);
+    // No box: opening stays one step.
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
+    EXPECT_TRUE(w.edtMapFile->text().isEmpty());
+    EXPECT_TRUE(MapData->FileName.isEmpty());
+    ExpectPanelsShown(w);
+    EXPECT_TRUE(w.lblMapMissing->isVisibleTo(w.sbMap));
+    EXPECT_EQ(w.lblMapMissing->text(),
+              QStringLiteral("Error: Map file does not exist: \"") + f.gameFolder + c.lookedFor + QLatin1Char('"'));
+    // It covers the view, where the map would be.
+    EXPECT_EQ(w.lblMapMissing->parentWidget(), w.sbMap->viewport());
+
+    // A mission whose map is there takes the notice away.
+    w.HoVDir = f.gameFolder;
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+    EXPECT_FALSE(w.lblMapMissing->isVisibleTo(w.sbMap));
+  }
 }
 
 TEST(Document, AnOpenThatCannotGoOnLeavesTheDocumentAsItWas) {
