@@ -38,16 +38,15 @@ QString CommandKeyword(THoVObjectType ObjectType) {
   return QLatin1String(CommandFixed[std::size_t(ObjectType)].Command);
 }
 
-void SetDialogFont(QWidget* Widget) {
-  if (!Widget) return;
-  QFont font = Widget->font();
+void SetDialogFont(QWidget& Widget) {
+  QFont font = Widget.font();
   font.setFamily(QStringLiteral("MS Sans Serif"));
   font.setPointSize(8);
   font.setBold(true);
-  Widget->setFont(font);
-  QPalette palette = Widget->palette();
+  Widget.setFont(font);
+  QPalette palette = Widget.palette();
   palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-  Widget->setPalette(palette);
+  Widget.setPalette(palette);
 }
 
 // Both cutters look only at copies longer than one character, so a match

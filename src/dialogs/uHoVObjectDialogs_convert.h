@@ -38,7 +38,7 @@ QString DialogCaption(THoVObjectType ObjectType, THovObjectMode Mode);
 QString CommandKeyword(THoVObjectType ObjectType);
 
 // The dialogs' look: a small bold face in the window-text colour.
-void SetDialogFont(QWidget* Widget);
+void SetDialogFont(QWidget& Widget);
 
 // The part of S before its last Sub, and after its first Sub; empty when
 // Sub does not occur. A text of one character or less gives empty.

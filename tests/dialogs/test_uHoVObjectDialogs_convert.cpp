@@ -95,8 +95,7 @@ TEST(DialogTexts, CuttersSplitAtTheLastOrFirstSeparator) {
 
 TEST(DialogTexts, DialogFontIsSmallAndBold) {
   QWidget w;
-  SetDialogFont(&w);
+  SetDialogFont(w);
   EXPECT_TRUE(w.font().bold());
   EXPECT_EQ(w.font().pointSize(), 8);
-  SetDialogFont(nullptr);  // no widget, no harm
 }
