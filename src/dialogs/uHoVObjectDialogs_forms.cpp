@@ -44,17 +44,6 @@ QPushButton* AddButton(QDialog* Form, const char* Name, int Left, int Top, const
 
 }  // namespace
 
-void SetDialogFont(QWidget& Widget) {
-  QFont font = Widget.font();
-  font.setFamily(QStringLiteral("MS Sans Serif"));
-  font.setPointSize(8);
-  font.setBold(true);
-  Widget.setFont(font);
-  QPalette palette = Widget.palette();
-  palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-  Widget.setPalette(palette);
-}
-
 // ---------------------------------------------------------------------------
 // THoVBaseDlgForm
 

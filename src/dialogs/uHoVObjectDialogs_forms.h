@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 
+#include "dialogs/uHoVObjectDialogs_convert.h"  // SetDialogFont, applied by the frame
 #include "mission/hovtypes.h"
 
 class QButtonGroup;
@@ -30,11 +31,6 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
-
-// The dialogs' font: "MS Sans Serif", 8 points, bold, in the system's
-// window-text colour. The frame applies it when it is built; a component
-// applies it again on screens that are not 96 pixels per inch.
-void SetDialogFont(QWidget& Widget);
 
 class THoVBaseDlgForm : public QDialog {
   Q_OBJECT
