@@ -118,3 +118,256 @@ TEST(DialogForms, EveryFormHasItsFixedSizeTheButtonsBottomRightAndItsControlsInT
     EXPECT_EQ(form->font().pointSize(), 8);
   }
 }
+
+TEST(DialogForms, SpinsStartAtTheirValueAndKeepWithinTheirRange) {
+  const struct {
+    const char* spin;
+    FormMaker make;
+    int min, max, start;
+  } cases[] = {
+      {"seX", Make<THoVEditXYDlgForm>(hvoRoad), -1, 999999, 1},
+      {"seY", Make<THoVEditXYDlgForm>(hvoSendMessage), -1, 999999, 1},
+      {"seX", Make<THoVEditXYDropDownDlgForm>(hvoBuilding), 0, 200, 1},
+      {"seY", Make<THoVEditXYDropDownDlgForm>(hvoBuilding), 0, 200, 1},
+      {"seHealthLost", Make<THoVEditBuildingForm>(hvoBuilding), 0, 5000, 0},
+      {"seY", Make<THoVEditBuildingForm>(hvoBuilding), 0, 200, 1},
+      {"seNum", Make<THoVEditNumDlgForm>(hvoAIMaxRecruts), -1, 999999, 0},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoMiniMapColor), -1, 999999, 1},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoAlly), 0, 8, 0},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoWeapon), -1, 255, 0},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoWare), -1, 30000, 0},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoWareToAll), -1, 30000, 0},
+      {"seNum", Make<THoVEditNumDropDownDlgForm>(hvoWareToSecond), -1, 30000, 0},
+      {"seX", Make<THoVEditXYNumDlgForm>(hvoClearUp), 0, 200, 1},
+      {"seRadius", Make<THoVEditXYNumDlgForm>(hvoClearUp), 1, 16, 15},
+      {"seY", Make<THoVEditXYDirDlgForm>(hvoAIStartPosition), 0, 200, 1},
+      {"sePlayer", Make<THoVEditNumDropDownDropDownDlgForm>(hvoGoal), 0, 8, 0},
+      {"seMessage", Make<THoVEditNumDropDownDropDownDlgForm>(hvoGoal), 0, 999999, 0},
+      {"seRemap1", Make<THoVEditColorDlgForm>(hvoTeamColor), 0, 999999, 1},
+      {"seRemap8", Make<THoVEditColorDlgForm>(hvoTeamColor), 0, 999999, 1},
+      {"seX", Make<THoVEditTroupDlgForm>(hvoTroups), 0, 200, 1},
+      {"seMen", Make<THoVEditTroupDlgForm>(hvoTroups), -1, 999, 1},
+      {"seRows", Make<THoVEditTroupDlgForm>(hvoTroups), 1, 999, 1},
+      {"seMoveX", Make<THoVEditTroupDlgForm>(hvoTroups), 0, 200, 1},
+      {"seMoveY", Make<THoVEditTroupDlgForm>(hvoTroups), 0, 200, 1},
+      {"seAttackX", Make<THoVEditTroupDlgForm>(hvoTroups), 0, 200, 1},
+      {"seAttackY", Make<THoVEditTroupDlgForm>(hvoTroups), 0, 200, 1},
+      {"seY", Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), 0, 200, 1},
+      {"seRadius", Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), -1, 999, 1},
+      {"seX", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 200, 1},
+      {"seTotalAmount", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), -1, 999, 1},
+      {"seCounter", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), -1, 999999, 1},
+      {"seMelee", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 999, 0},
+      {"seRanged", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 999, 0},
+      {"seMounted", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 999, 0},
+      {"seAntiHorse", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 999, 0},
+      {"seRange", Make<THoVEditAIAttackDlgForm>(hvoAIAttack), 0, 255, 0},
+  };
+  for (const auto& c : cases) {
+    const auto form = c.make();
+    SCOPED_TRACE(form->objectName().toStdString() + " " + c.spin);
+    QSpinBox* spin = Find<QSpinBox>(*form, c.spin);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->value(), c.start);
+    spin->setValue(c.max + 1);
+    EXPECT_EQ(spin->value(), c.max);
+    spin->setValue(c.min - 1);
+    EXPECT_EQ(spin->value(), c.min);
+  }
+}
+
+TEST(DialogForms, ThePropertiesKeepValuesWithinTheSpinsRanges) {
+  THoVEditXYDirDlgForm xy(nullptr, hvoAIStartPosition);
+  xy.SetX(250);
+  EXPECT_EQ(xy.X(), 200);
+  xy.SetY(-5);
+  EXPECT_EQ(xy.Y(), 0);
+  THoVEditNumDropDownDlgForm ally(nullptr, hvoAlly);
+  ally.SetNum(9);
+  EXPECT_EQ(ally.Num(), 8);
+  THoVEditTroupDlgForm troop(nullptr, hvoTroups);
+  troop.SetRows(0);
+  EXPECT_EQ(troop.Rows(), 1);
+  troop.SetMen(-1);
+  EXPECT_EQ(troop.Men(), -1);
+}
+
+TEST(DialogForms, LabelsNameTheNumbersOfTheCommandKind) {
+  const struct {
+    FormMaker make;
+    const char* label;
+    QString text;
+  } cases[] = {
+      {Make<THoVEditXYDlgForm>(hvoRoad), "lblPosition", "Position"},
+      {Make<THoVEditXYDlgForm>(hvoRoad), "lblX", "X (right)"},
+      {Make<THoVEditXYDlgForm>(hvoRoad), "lblY", "Y (down)"},
+      {Make<THoVEditXYDlgForm>(hvoSendMessage), "lblPosition", ""},
+      {Make<THoVEditXYDlgForm>(hvoSendMessage), "lblX", "Message Number"},
+      {Make<THoVEditXYDlgForm>(hvoSendMessage), "lblY", "Send after"},
+      {Make<THoVEditXYDlgForm>(hvoDefenceFormation), "lblPosition", ""},
+      {Make<THoVEditXYDlgForm>(hvoDefenceFormation), "lblX", "Number of Rows"},
+      {Make<THoVEditXYDlgForm>(hvoDefenceFormation), "lblY", "Number of Men"},
+      // The script line of a formation gives men first, rows second.
+      {Make<THoVEditXYDropDownDlgForm>(hvoDefenceFormation), "lblPosition", ""},
+      {Make<THoVEditXYDropDownDlgForm>(hvoDefenceFormation), "lblX", "Number of Men"},
+      {Make<THoVEditXYDropDownDlgForm>(hvoDefenceFormation), "lblY", "Number of Rows"},
+      {Make<THoVEditXYDropDownDlgForm>(hvoUnit), "lblX", "X (right)"},
+      {Make<THoVEditXYDropDownDlgForm>(hvoUnit), "lblType", "Type"},
+      {Make<THoVEditBuildingForm>(hvoBuilding), "lblHealthLost", "Health Lost"},
+      {Make<THoVEditNumDlgForm>(hvoAIMaxSerfs), "lblAmount", "Amount"},
+      {Make<THoVEditNumDlgForm>(hvoCurTeam), "lblAmount", "Team"},
+      {Make<THoVEditNumDlgForm>(hvoEnableTeam), "lblAmount", "Team"},
+      {Make<THoVEditNumDlgForm>(hvoAITeam), "lblAmount", "Team"},
+      {Make<THoVEditNumDlgForm>(hvoHumanTeam), "lblAmount", "Team"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoWare), "lblAmount", "Amount"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoWare), "lblType", "Type"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoAlly), "lblAmount", "Team"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoAlly), "lblType", "Status"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoMiniMapColor), "lblAmount", "Colour Code"},
+      {Make<THoVEditNumDropDownDlgForm>(hvoMiniMapColor), "lblType", "Colour"},
+      {Make<THoVEditXYNumDlgForm>(hvoClearUp), "lblRadius", "Radius"},
+      {Make<THoVEditXYDirDlgForm>(hvoAIStartPosition), "lblDirection", "Facing Direction"},
+      {Make<THoVEditNumDropDownDropDownDlgForm>(hvoGoal), "lblPlayer", "of player"},
+      {Make<THoVEditColorDlgForm>(hvoTeamColor), "lblColourCode", "Colour Code"},
+      {Make<THoVEditTroupDlgForm>(hvoTroups), "lblMoveDirection", "Facing direction after move"},
+      {Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), "lblRadius", "Defence Radius"},
+      {Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), "lblLine", "Status"},
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "lblCounter", "Time before attack \r(10 = 1 Second)"},
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "lblAntiHorse", "Number of Anti-Horse Groups"},
+  };
+  for (const auto& c : cases) {
+    const auto form = c.make();
+    SCOPED_TRACE(form->objectName().toStdString() + " " + c.label);
+    const QLabel* label = Find<QLabel>(*form, c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text().toStdString(), c.text.toStdString());
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+}
+
+TEST(DialogForms, TheDescriptionIsTheCommandsOwnAndFollowsTheLanguage) {
+  EnglishVocabulary english;
+  DialogText->ObjectInfo[hvoClearUp].Description = QStringLiteral("Reveals the map around a point");
+  const struct {
+    FormMaker make;
+    THoVObjectType kind;
+    int width;
+  } cases[] = {
+      {Make<THoVEditXYDlgForm>(hvoRoad), hvoRoad, 200},
+      {Make<THoVEditDropDownDlgForm>(hvoBlockHouse), hvoBlockHouse, 200},
+      {Make<THoVEditXYNumDlgForm>(hvoClearUp), hvoClearUp, 150},
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), hvoAIAttack, 150},
+  };
+  for (const auto& c : cases) {
+    const auto form = c.make();
+    SCOPED_TRACE(form->objectName().toStdString());
+    const QLabel* label = Find<QLabel>(*form, "lblDescription");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), DialogText->ObjectInfo[c.kind].Description);
+    EXPECT_FALSE(label->text().isEmpty());
+    EXPECT_EQ(label->geometry(), QRect(5, 5, c.width, 200));
+    EXPECT_TRUE(label->wordWrap());
+  }
+}
+
+TEST(DialogForms, AFormBuiltBeforeTheVocabularyShowsNoDescription) {
+  THoVDialogTextObject* const previous = DialogText;
+  DialogText = nullptr;
+  THoVEditXYDlgForm form(nullptr, hvoRoad);
+  DialogText = previous;
+  EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("lblDescription"))->text().isEmpty());
+}
+
+TEST(DialogForms, ControlsStandWhereTheLayoutPutsThemAndNoLargerThanTheirLimit) {
+  const struct {
+    FormMaker make;
+    const char* control;
+    QRect bounds;
+  } cases[] = {
+      {Make<THoVEditXYDlgForm>(hvoRoad), "seX", {304, 30, 62, 23}},
+      {Make<THoVEditBuildingForm>(hvoBuilding), "seHealthLost", {230, 64, 42, 23}},
+      {Make<THoVEditDropDownDlgForm>(hvoBlockHouse), "cbType", {216, 30, 130, 23}},
+      {Make<THoVEditNumDropDownDlgForm>(hvoWare), "seNum", {365, 30, 49, 23}},
+      {Make<THoVEditNumDropDownDropDownDlgForm>(hvoGoal), "cbGoal", {166, 30, 200, 23}},
+      {Make<THoVEditNumDropDownDropDownDlgForm>(hvoGoal), "btnAdvanced", {166, 110, 150, 23}},
+      {Make<THoVEditColorDlgForm>(hvoTeamColor), "seRemap1", {166, 100, 49, 23}},
+      {Make<THoVEditColorDlgForm>(hvoTeamColor), "seRemap8", {530, 100, 49, 23}},
+      {Make<THoVEditTroupDlgForm>(hvoTroups), "pnlMoveDirection", {5, 240, 86, 86}},
+      {Make<THoVEditTroupDlgForm>(hvoTroups), "cbMovingTo", {5, 160, 100, 23}},
+      {Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), "cbLine", {390, 143, 80, 23}},
+      // Asked 232 wide, a list stays within 200.
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "cbAttackType", {168, 19, 200, 23}},
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "cbTarget", {168, 62, 200, 23}},
+      {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "seCounter", {304, 119, 64, 23}},
+  };
+  for (const auto& c : cases) {
+    const auto form = c.make();
+    SCOPED_TRACE(form->objectName().toStdString() + " " + c.control);
+    const QWidget* control = Find<QWidget>(*form, c.control);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->geometry(), c.bounds);
+  }
+  THoVEditAIAttackDlgForm attack(nullptr, hvoAIAttack);
+  EXPECT_LE(attack.cbTakeAll->width(), 200);
+  EXPECT_EQ(attack.cbTakeAll->pos(), QPoint(168, 159));
+}
+
+TEST(DialogForms, DirectionCirclesRunClockwiseFromUpAndShowOneDirectionOrNone) {
+  THoVEditXYDirDlgForm xy(nullptr, hvoAIStartPosition);
+  THoVEditTroupDlgForm troop(nullptr, hvoTroups);
+  troop.cbMovingTo->setChecked(true);  // the circle after the move is off without a move order
+  THoVEditAIDefenceDlgForm defence(nullptr, hvoAIDefence);
+  const QPoint formCircle[8] = {{251, 27}, {273, 35}, {281, 57}, {273, 79}, {251, 87}, {229, 79}, {221, 57}, {229, 35}};
+  const QPoint panelCircle[8] = {{34, 4}, {56, 12}, {64, 34}, {56, 56}, {34, 64}, {12, 56}, {4, 34}, {12, 12}};
+  const struct {
+    const char* name;
+    QWidget* form;
+    QString prefix;
+    const QPoint* positions;
+    std::function<int()> get;
+    std::function<void(int)> set;
+  } circles[] = {
+      {"xy", &xy, "rbDir", formCircle, [&] { return xy.Direction(); }, [&](int d) { xy.SetDirection(d); }},
+      {"troop", &troop, "rbDir", formCircle, [&] { return troop.Direction(); }, [&](int d) { troop.SetDirection(d); }},
+      {"troop after move", &troop, "rbMoveDir", panelCircle, [&] { return troop.MoveDirection(); },
+       [&](int d) { troop.SetMoveDirection(d); }},
+      {"defence", &defence, "rbDir", formCircle, [&] { return defence.Direction(); },
+       [&](int d) { defence.SetDirection(d); }},
+  };
+  for (const auto& c : circles) {
+    SCOPED_TRACE(c.name);
+    auto radio = [&](int d) { return c.form->findChild<QRadioButton*>(c.prefix + QString::number(d)); };
+    for (int d = 0; d < 8; ++d) {
+      ASSERT_NE(radio(d), nullptr);
+      EXPECT_EQ(radio(d)->pos(), c.positions[d]);
+      EXPECT_LE(radio(d)->width(), 49);
+      EXPECT_LE(radio(d)->height(), 23);
+      EXPECT_TRUE(radio(d)->text().isEmpty());
+    }
+    EXPECT_TRUE(radio(0)->isChecked());
+    EXPECT_EQ(c.get(), 0);
+    c.set(5);
+    EXPECT_EQ(c.get(), 5);
+    for (int d = 0; d < 8; ++d) EXPECT_EQ(radio(d)->isChecked(), d == 5) << d;
+    // A direction outside the circle shows none and reads as up.
+    for (int outside : {8, -1}) {
+      c.set(5);
+      c.set(outside);
+      for (int d = 0; d < 8; ++d) EXPECT_FALSE(radio(d)->isChecked()) << outside << " " << d;
+      EXPECT_EQ(c.get(), 0);
+    }
+    // The user's click still chooses exactly one.
+    radio(3)->click();
+    EXPECT_EQ(c.get(), 3);
+    radio(6)->click();
+    EXPECT_EQ(c.get(), 6);
+    EXPECT_FALSE(radio(3)->isChecked());
+  }
+  // The troop form's two circles choose apart.
+  troop.SetDirection(2);
+  troop.SetMoveDirection(7);
+  troop.findChild<QRadioButton*>(QStringLiteral("rbMoveDir4"))->click();
+  EXPECT_EQ(troop.Direction(), 2);
+  EXPECT_EQ(troop.MoveDirection(), 4);
+  EXPECT_EQ(troop.rbMoveDir.Buttons[0]->parentWidget(), troop.pnlMoveDirection);
+}
