@@ -371,3 +371,111 @@ TEST(DialogForms, DirectionCirclesRunClockwiseFromUpAndShowOneDirectionOrNone) {
   EXPECT_EQ(troop.MoveDirection(), 4);
   EXPECT_EQ(troop.rbMoveDir.Buttons[0]->parentWidget(), troop.pnlMoveDirection);
 }
+
+namespace {
+
+// What a user's pick in a list does: the row becomes current and the list
+// reports the choice.
+void Pick(QComboBox* List, int Row) {
+  List->setCurrentIndex(Row);
+  emit List->activated(Row);
+}
+
+void FillColours(QComboBox* List, int Rows) {
+  for (int row = 0; row < Rows; ++row) List->addItem(ColourName(row));
+}
+
+}  // namespace
+
+TEST(DialogForms, OkAcceptsWhileCancelEscapeAndTheCloseBoxCancel) {
+  const struct {
+    const char* name;
+    std::function<void(THoVBaseDlgForm&)> act;
+    int result;
+  } cases[] = {
+      {"OK", [](THoVBaseDlgForm& f) { f.btnOK->click(); }, QDialog::Accepted},
+      {"Return presses the default button", [](THoVBaseDlgForm& f) { QTest::keyClick(&f, Qt::Key_Return); },
+       QDialog::Accepted},
+      {"Cancel", [](THoVBaseDlgForm& f) { f.btnCancel->click(); }, QDialog::Rejected},
+      {"Escape", [](THoVBaseDlgForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }, QDialog::Rejected},
+      {"close box", [](THoVBaseDlgForm& f) { f.close(); }, QDialog::Rejected},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    THoVEditNumDropDownDropDownDlgForm form(nullptr, hvoGoal);
+    form.show();
+    form.setResult(-1);
+    c.act(form);
+    EXPECT_EQ(form.result(), c.result);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
+TEST(DialogForms, AFormStandsCentredOnItsOwnersWindow) {
+  QWidget main;
+  main.setGeometry(100, 50, 800, 600);
+  auto* panel = new QWidget(&main);
+  for (QWidget* owner : {&main, panel}) {
+    THoVEditXYDlgForm form(owner, hvoRoad);
+    EXPECT_EQ(form.pos(), QPoint(100 + 400 - 375 / 2, 50 + 300 - 136 / 2));
+    EXPECT_TRUE(form.isModal());
+  }
+}
+
+TEST(DialogForms, TheTextBoxTakesAHundredCharactersAndTheFocusWhenShown) {
+  THoVEditCommentDlgForm form(nullptr);
+  EXPECT_EQ(form.lblPrompt->geometry(), QRect(5, 10, 340, 14));
+  EXPECT_TRUE(form.lblPrompt->text().isEmpty());
+  EXPECT_EQ(form.edtText->geometry(), QRect(5, 40, 340, 23));
+  EXPECT_TRUE(form.edtText->text().isEmpty());
+  EXPECT_TRUE(form.windowTitle().isEmpty());
+  form.edtText->setText(QString(150, QLatin1Char('a')));
+  EXPECT_EQ(form.edtText->text().size(), 100);
+  form.show();
+  EXPECT_EQ(form.focusWidget(), form.edtText);
+}
+
+TEST(DialogForms, MiniMapColourListAndPaletteSpinFollowEachOtherOnce) {
+  EnglishVocabulary english;
+  const struct {
+    const char* name;
+    int rows;  // 73 named colours, or all 74 with "Custom"
+    int selectedBefore, spinBefore;
+    std::function<void(THoVEditNumDropDownDlgForm&)> act;
+    int selected, spin;
+  } cases[] = {
+      // The pick stays even though a later row shares its palette index 43.
+      {"picking row 6", 74, -1, 1, [](auto& f) { Pick(f.cbType, 6); }, 6, 43},
+      {"typing 43 finds the last row with it", 74, 0, 1, [](auto& f) { f.seNum->setValue(43); }, 8, 43},
+      {"typing a number no colour has, without Custom", 73, 4, 1, [](auto& f) { f.seNum->setValue(999); }, 4, 999},
+      {"typing a number no colour has, with Custom", 74, 4, 1, [](auto& f) { f.seNum->setValue(999); }, 73, 999},
+      // A custom palette index is the user's own number.
+      {"picking Custom", 74, 4, 999, [](auto& f) { Pick(f.cbType, 73); }, 73, 999},
+      {"writing the property", 74, -1, 1, [](auto& f) { f.SetNum(43); }, 8, 43},
+      {"selecting from code", 74, -1, 1, [](auto& f) { f.SetTypeIndex(6); }, 6, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    THoVEditNumDropDownDlgForm form(nullptr, hvoMiniMapColor);
+    FillColours(form.cbType, c.rows);
+    form.cbType->setCurrentIndex(c.selectedBefore);
+    form.seNum->blockSignals(true);
+    form.seNum->setValue(c.spinBefore);
+    form.seNum->blockSignals(false);
+    c.act(form);
+    EXPECT_EQ(form.TypeIndex(), c.selected);
+    EXPECT_EQ(form.Num(), c.spin);
+  }
+}
+
+TEST(DialogForms, OnlyTheMiniMapColourLinksListAndNumber) {
+  EnglishVocabulary english;
+  THoVEditNumDropDownDlgForm form(nullptr, hvoWare);
+  FillColours(form.cbType, 20);
+  Pick(form.cbType, 6);
+  form.cbTypeChange();
+  EXPECT_EQ(form.Num(), 0);
+  form.SetNum(43);
+  form.seNumChange();
+  EXPECT_EQ(form.TypeIndex(), 6);
+}
