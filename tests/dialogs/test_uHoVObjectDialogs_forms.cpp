@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTest>
 #include <functional>
@@ -459,9 +460,10 @@ TEST(DialogForms, MiniMapColourListAndPaletteSpinFollowEachOtherOnce) {
     THoVEditNumDropDownDlgForm form(nullptr, hvoMiniMapColor);
     FillColours(form.cbType, c.rows);
     form.cbType->setCurrentIndex(c.selectedBefore);
-    form.seNum->blockSignals(true);
-    form.seNum->setValue(c.spinBefore);
-    form.seNum->blockSignals(false);
+    {
+      QSignalBlocker quiet(form.seNum);
+      form.seNum->setValue(c.spinBefore);
+    }
     c.act(form);
     EXPECT_EQ(form.TypeIndex(), c.selected);
     EXPECT_EQ(form.Num(), c.spin);
@@ -478,4 +480,224 @@ TEST(DialogForms, OnlyTheMiniMapColourLinksListAndNumber) {
   form.SetNum(43);
   form.seNumChange();
   EXPECT_EQ(form.TypeIndex(), 6);
+}
+
+TEST(DialogForms, ColourRemapTextFillsTheEightSpins) {
+  const struct {
+    QString text;
+    QString spins;
+  } cases[] = {
+      {"24 25 26 27 28 29 30 31", "24 25 26 27 28 29 30 31"},
+      {"5 6", "5 6 1 1 1 1 1 1"},
+      {"x 7 8 9 10 11 12 13", "1 7 8 9 10 11 12 13"},
+      {"", "1 1 1 1 1 1 1 1"},
+      {"1 2 3 4 5 6 7 8 9 10", "1 2 3 4 5 6 7 8"},
+      {"2.5 0x10 3", "1 1 3 1 1 1 1 1"},
+      {"-3 1000000", "0 999999 1 1 1 1 1 1"},
+      {"9  8", "9 8 1 1 1 1 1 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    THoVEditColorDlgForm form(nullptr, hvoTeamColor);
+    form.SetRemap(QStringLiteral("50 50 50 50 50 50 50 50"));
+    form.SetRemap(c.text);
+    EXPECT_EQ(form.Remap().toStdString(), c.spins.toStdString());
+  }
+}
+
+TEST(DialogForms, ColourListAndRemapSpinsFollowEachOther) {
+  EnglishVocabulary english;
+  const QString shared = QString::fromLatin1(ColorFixed[53].Remap);  // rows 46 and 53 share it
+  const QString row0 = QString::fromLatin1(ColorFixed[0].Remap);
+  // Row 0's remap with its last number one higher, which no row holds.
+  QStringList words = row0.split(QLatin1Char(' '));
+  words.last() = QString::number(words.last().toInt() + 1);
+  const QString offRow0 = words.join(QLatin1Char(' '));
+  const struct {
+    const char* name;
+    int selectedBefore;
+    QString spinsBefore;
+    std::function<void(THoVEditColorDlgForm&)> act;
+    int selected;
+    QString spins;
+  } cases[] = {
+      // The pick stays even though a later row shares its remap.
+      {"picking row 46", 0, row0, [](auto& f) { Pick(f.cbColour, 46); }, 46, shared},
+      {"writing the colour", 0, row0, [](auto& f) { f.SetColourIndex(46); }, 46, shared},
+      {"picking Custom keeps the numbers", 0, "9 9 9 9 9 9 9 9", [](auto& f) { Pick(f.cbColour, 73); }, 73,
+       "9 9 9 9 9 9 9 9"},
+      {"writing Custom keeps the numbers", 0, "9 9 9 9 9 9 9 9", [](auto& f) { f.SetColourIndex(73); }, 73,
+       "9 9 9 9 9 9 9 9"},
+      {"writing the remap of two rows finds the last", 0, row0, [&](auto& f) { f.SetRemap(shared); }, 53, shared},
+      {"writing a remap no row has", 5, row0, [](auto& f) { f.SetRemap(QStringLiteral("7 7")); }, 73,
+       "7 7 1 1 1 1 1 1"},
+      {"moving a spin away from a colour", 0, row0, [](auto& f) { f.seRemap[7]->stepUp(); }, 73, offRow0},
+      {"moving a spin onto a colour", 73, offRow0, [](auto& f) { f.seRemap[7]->stepDown(); }, 0, row0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    THoVEditColorDlgForm form(nullptr, hvoTeamColor);
+    FillColours(form.cbColour, THoVColorTypesCount);
+    form.cbColour->setCurrentIndex(c.selectedBefore);
+    // The spins as they stand, set past the link.
+    const QStringList before = c.spinsBefore.split(QLatin1Char(' '));
+    for (int k = 0; k < 8; ++k) {
+      QSignalBlocker quiet(form.seRemap[std::size_t(k)]);
+      form.seRemap[std::size_t(k)]->setValue(before[k].toInt());
+    }
+    c.act(form);
+    EXPECT_EQ(form.ColourIndex(), c.selected);
+    EXPECT_EQ(form.Remap().toStdString(), c.spins.toStdString());
+  }
+}
+
+TEST(DialogForms, ColourFormWithTheNamedColoursOnlyNeverSelectsAMissingCustomRow) {
+  EnglishVocabulary english;
+  THoVEditColorDlgForm form(nullptr, hvoTeamColor);
+  FillColours(form.cbColour, THoVColorTypesCount - 1);
+  form.SetColourIndex(2);
+  form.SetRemap(QStringLiteral("7 7 7 7 7 7 7 7"));
+  EXPECT_EQ(form.ColourIndex(), 2);
+}
+
+TEST(DialogForms, GoalMessageIsShownOnlyWhenTheBoxIsChecked) {
+  const struct {
+    int written;
+    bool checked;
+    int read;
+  } cases[] = {{0, false, 0}, {12, true, 12}, {-4, false, 0}, {2000000, true, 999999}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    THoVEditNumDropDownDropDownDlgForm form(nullptr, hvoGoal);
+    form.SetMessage(7);
+    form.SetMessage(c.written);
+    EXPECT_EQ(form.cbShowMessage->isChecked(), c.checked);
+    EXPECT_EQ(form.Message(), c.read);
+  }
+  THoVEditNumDropDownDropDownDlgForm form(nullptr, hvoGoal);
+  form.SetMessage(12);
+  form.cbShowMessage->setChecked(false);
+  EXPECT_EQ(form.Message(), 0);
+  EXPECT_EQ(form.seMessage->value(), 12);
+}
+
+TEST(DialogForms, GoalAdvancedButtonShowsAndHidesTheStatus) {
+  THoVEditNumDropDownDropDownDlgForm form(nullptr, hvoGoal);
+  form.cbStatus->addItems({QStringLiteral("a"), QStringLiteral("b")});
+  form.SetStatusIndex(1);
+  EXPECT_EQ(form.btnAdvanced->text(), QStringLiteral("Advanced >>"));
+  EXPECT_TRUE(form.cbStatus->isHidden());
+  EXPECT_TRUE(form.lblStatus->isHidden());
+  form.btnAdvanced->click();
+  EXPECT_EQ(form.btnAdvanced->text(), QStringLiteral("<< Advanced"));
+  EXPECT_EQ(form.btnAdvanced->geometry(), QRect(166, 155, 150, 23));
+  EXPECT_FALSE(form.cbStatus->isHidden());
+  EXPECT_FALSE(form.lblStatus->isHidden());
+  form.btnAdvanced->click();
+  EXPECT_EQ(form.btnAdvanced->text(), QStringLiteral("Advanced >>"));
+  EXPECT_EQ(form.btnAdvanced->geometry(), QRect(166, 110, 150, 23));
+  EXPECT_TRUE(form.cbStatus->isHidden());
+  EXPECT_TRUE(form.lblStatus->isHidden());
+  EXPECT_EQ(form.StatusIndex(), 1);
+  // The button does not close the form, and Enter stays with OK.
+  EXPECT_FALSE(form.btnAdvanced->autoDefault());
+  EXPECT_EQ(form.result(), 0);
+}
+
+TEST(DialogForms, TroopOrderBoxesEnableTheirOwnControlsAndKeepTheirValues) {
+  THoVEditTroupDlgForm form(nullptr, hvoTroups);
+  const QList<QWidget*> move = {form.seMoveX, form.seMoveY, form.lblMoveX, form.lblMoveY, form.lblMoveDirection,
+                                form.rbMoveDir.Buttons[0], form.rbMoveDir.Buttons[7]};
+  const QList<QWidget*> attack = {form.seAttackX, form.seAttackY, form.lblAttackX, form.lblAttackY};
+  auto expectEnabled = [](const QList<QWidget*>& controls, bool on) {
+    for (const QWidget* w : controls) EXPECT_EQ(w->isEnabled(), on) << w->objectName().toStdString();
+  };
+  expectEnabled(move, false);
+  expectEnabled(attack, false);
+  EXPECT_TRUE(form.pnlMoveDirection->isEnabled());
+  form.cbMovingTo->click();
+  expectEnabled(move, true);
+  expectEnabled(attack, false);
+  form.SetMoveX(40);
+  form.SetMoveDirection(3);
+  form.cbMovingTo->click();
+  expectEnabled(move, false);
+  EXPECT_EQ(form.MoveX(), 40);
+  EXPECT_EQ(form.MoveDirection(), 3);
+  form.cbAttackingTo->setChecked(true);
+  expectEnabled(attack, true);
+  expectEnabled(move, false);
+  form.SetFullCondition(true);
+  EXPECT_TRUE(form.cbFullCondition->isChecked());
+  EXPECT_TRUE(form.FullCondition());
+}
+
+TEST(DialogForms, AIAttackEnablesCounterPositionAndGroupsByTheChoices) {
+  const struct {
+    int kind, target;
+    bool takeAll;
+    bool counter, position, groups;
+  } cases[] = {
+      {-1, -1, false, false, false, true},  // as built, before the lists are filled
+      {haaForever, haatClosestUnit, false, false, false, true},
+      {haaOnce, haatClosestBuildingFromArmy, false, true, false, true},
+      {haaCombo, haatCustomXY, false, true, true, true},
+      {haaForever, haatCustomXY, true, false, true, false},
+      {haaOnce, haatClosestBuildingFromStartPosition, true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.target << " " << c.takeAll);
+    THoVEditAIAttackDlgForm form(nullptr, hvoAIAttack);
+    if (c.kind >= 0) {
+      form.cbAttackType->addItems({"forever", "once", "combo"});
+      form.cbTarget->addItems({"unit", "army", "start", "custom"});
+      Pick(form.cbAttackType, c.kind);
+      Pick(form.cbTarget, c.target);
+    }
+    form.SetTakeAll(c.takeAll);
+    EXPECT_EQ(form.TakeAll(), c.takeAll);
+    for (QWidget* w : {static_cast<QWidget*>(form.seCounter), static_cast<QWidget*>(form.lblCounter)})
+      EXPECT_EQ(w->isEnabled(), c.counter) << w->objectName().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(form.seX), static_cast<QWidget*>(form.seY),
+                       static_cast<QWidget*>(form.lblX), static_cast<QWidget*>(form.lblY),
+                       static_cast<QWidget*>(form.lblCustomTarget)})
+      EXPECT_EQ(w->isEnabled(), c.position) << w->objectName().toStdString();
+    for (QWidget* w : {static_cast<QWidget*>(form.seMelee), static_cast<QWidget*>(form.seRanged),
+                       static_cast<QWidget*>(form.seMounted), static_cast<QWidget*>(form.seAntiHorse),
+                       static_cast<QWidget*>(form.lblMelee), static_cast<QWidget*>(form.lblRanged),
+                       static_cast<QWidget*>(form.lblMounted), static_cast<QWidget*>(form.lblAntiHorse)})
+      EXPECT_EQ(w->isEnabled(), c.groups) << w->objectName().toStdString();
+  }
+}
+
+TEST(DialogForms, AIAttackSelectionsSetFromCodeWaitForTheHandlers) {
+  THoVEditAIAttackDlgForm form(nullptr, hvoAIAttack);
+  form.cbAttackType->addItems({"forever", "once", "combo"});
+  form.cbTarget->addItems({"unit", "army", "start", "custom"});
+  form.SetAttackTypeIndex(haaOnce);
+  form.SetTargetIndex(haatCustomXY);
+  EXPECT_FALSE(form.seCounter->isEnabled());
+  EXPECT_FALSE(form.seX->isEnabled());
+  form.cbAttackTypeChange();
+  form.cbTargetChange();
+  EXPECT_TRUE(form.seCounter->isEnabled());
+  EXPECT_TRUE(form.seX->isEnabled());
+  EXPECT_EQ(form.AttackTypeIndex(), haaOnce);
+  EXPECT_EQ(form.TargetIndex(), haatCustomXY);
+}
+
+TEST(DialogForms, AIAttackRangeStaysHiddenAndReadsNone) {
+  for (int range : {5, 0, -1}) {
+    SCOPED_TRACE(range);
+    THoVEditAIAttackDlgForm form(nullptr, hvoAIAttack);
+    form.SetRange(range);
+    EXPECT_EQ(form.Range(), -1);
+    EXPECT_EQ(form.cbWithinRadius->isChecked(), range != -1);
+    if (range != -1) {
+      EXPECT_EQ(form.seRange->value(), range);
+    }
+    EXPECT_TRUE(form.cbWithinRadius->isHidden());
+    EXPECT_TRUE(form.seRange->isHidden());
+    EXPECT_FALSE(form.seRange->isEnabled());
+  }
 }
