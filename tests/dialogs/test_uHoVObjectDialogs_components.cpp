@@ -516,6 +516,29 @@ TEST_F(DialogComponents, AIAttackStoresItsSettingsAndKeepsItsRange) {
   EXPECT_EQ(rec.X, 40);
 }
 
+// The lists show the vocabulary as it stands, i.e. in the current language.
+TEST_F(DialogComponents, ListsShowTheNamesOfTheCurrentLanguage) {
+  DialogText->BuildingNames[0] = "Schulhaus";
+  DialogText->ColorInfo[1].Name = "Rot";
+  DialogText->ObjectInfo[hvoBlockHouse].Title = "Bau sperren";
+  THoVEditXYDropDownObject house(hvoBuilding);
+  THoVEditXYDropDownDlg houseDlg(&owner, hvoBuilding);
+  houseDlg.Obj = &house;
+  ASSERT_TRUE(RunOk(houseDlg, [&](QDialog& f) { EXPECT_EQ(List(f, "cbType").itemText(0), "Schulhaus"); }));
+  THoVEditDropDownObject block(hvoBlockHouse);
+  block.SetMode(hvmEdit);
+  THoVEditDropDownDlg blockDlg(&owner, hvoBlockHouse);
+  blockDlg.Obj = &block;
+  ASSERT_TRUE(RunOk(blockDlg, [&](QDialog& f) {
+    EXPECT_EQ(f.windowTitle(), "Edit Bau sperren");
+    EXPECT_EQ(List(f, "cbType").itemText(0), "Schulhaus");
+  }));
+  THoVEditColorObject colour(hvoTeamColor);
+  THoVEditColorDlg colourDlg(&owner, hvoTeamColor);
+  colourDlg.Obj = &colour;
+  ASSERT_TRUE(RunOk(colourDlg, [&](QDialog& f) { EXPECT_EQ(List(f, "cbColour").itemText(1), "Rot"); }));
+}
+
 // A position that is in no row leaves its list without a selection; OK must
 // not turn that into a code from outside the table.
 TEST_F(DialogComponents, AListWithoutSelectionKeepsTheRecordsField) {
