@@ -51,7 +51,8 @@ class THoVBaseDlg : public QObject {
 // Execute for every layout: TForm is built for ObjectType, Fill and the
 // layout's additions run, the form is shown modally, and Store runs on OK.
 // The form is freed on every way out, also when one of the steps throws;
-// the exception then goes on to the caller.
+// the exception then goes on to the caller. Without a record there is
+// nothing to edit: Execute shows nothing and returns false.
 template <class TForm, class TObject>
 class THoVDlgOf : public THoVBaseDlg {
  public:

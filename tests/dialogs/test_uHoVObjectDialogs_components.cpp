@@ -29,6 +29,12 @@ QSpinBox& Spin(QDialog& Form, const char* Name) { return Child<QSpinBox>(Form, N
 QComboBox& List(QDialog& Form, const char* Name) { return Child<QComboBox>(Form, Name); }
 QCheckBox& Check(QDialog& Form, const char* Name) { return Child<QCheckBox>(Form, Name); }
 
+// What a user's pick does: the row changes and the list reports it.
+void Pick(QComboBox& Box, int Row) {
+  Box.setCurrentIndex(Row);
+  emit Box.activated(Row);
+}
+
 QStringList Items(const QComboBox& Box) {
   QStringList items;
   for (int i = 0; i < Box.count(); ++i) items << Box.itemText(i);
@@ -281,7 +287,13 @@ TEST_F(DialogComponents, NumberListMinimapColourKeepsTheRowAndThePaletteIndexInN
     EXPECT_EQ(List(f, "cbType").count(), 74);
     EXPECT_EQ(List(f, "cbType").currentIndex(), 1);
     EXPECT_EQ(Spin(f, "seNum").value(), 229);
-    List(f, "cbType").setCurrentIndex(73);
+    // The list and the spin follow each other; a palette index of no row
+    // leaves the list where it was.
+    Pick(List(f, "cbType"), 8);
+    EXPECT_EQ(Spin(f, "seNum").value(), 43);
+    Spin(f, "seNum").setValue(24);
+    EXPECT_EQ(List(f, "cbType").currentIndex(), 5);
+    Pick(List(f, "cbType"), 73);
     Spin(f, "seNum").setValue(7);
   }));
   EXPECT_EQ(mini.Code, 73);
@@ -295,12 +307,15 @@ TEST_F(DialogComponents, TeamColourFormShowsTheRowsRemapOrTheCustomOne) {
     const char* remap;       // in the record
     const char* shown;       // in the spins after Fill
     int choice;              // -1: the user leaves the list
+    int firstSpin;           // -1: the user leaves the spins
     int storedColour;
     const char* storedRemap;
   } rows[] = {
-      {"a row shows its remap", 1, "9 9 9 9 9 9 9 9", "24 25 26 27 28 29 30 31", -1, 1, "24 25 26 27 28 29 30 31"},
-      {"custom keeps the record's remap", 73, "1 2 3 4 5 6 7 8", "1 2 3 4 5 6 7 8", -1, 73, "1 2 3 4 5 6 7 8"},
-      {"picking a row takes its remap", 73, "1 2 3 4 5 6 7 8", "1 2 3 4 5 6 7 8", 0, 0, "18 19 19 20 20 21 21 22"},
+      {"a row shows its remap", 1, "9 9 9 9 9 9 9 9", "24 25 26 27 28 29 30 31", -1, -1, 1, "24 25 26 27 28 29 30 31"},
+      {"custom keeps the record's remap", 73, "1 2 3 4 5 6 7 8", "1 2 3 4 5 6 7 8", -1, -1, 73, "1 2 3 4 5 6 7 8"},
+      {"picking a row takes its remap", 73, "1 2 3 4 5 6 7 8", "1 2 3 4 5 6 7 8", 0, -1, 0, "18 19 19 20 20 21 21 22"},
+      {"a changed number makes it custom", 1, "", "24 25 26 27 28 29 30 31", -1, 99, 73, "99 25 26 27 28 29 30 31"},
+      {"numbers of a row select it", 73, "1 2 3 4 5 6 7 8", "1 2 3 4 5 6 7 8", 1, 18, 0, "18 19 19 20 20 21 21 22"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -315,9 +330,14 @@ TEST_F(DialogComponents, TeamColourFormShowsTheRowsRemapOrTheCustomOne) {
       QStringList spins;
       for (int k = 1; k <= 8; ++k) spins << QString::number(Spin(f, qPrintable(QStringLiteral("seRemap%1").arg(k))).value());
       shown = spins.join(' ');
-      if (r.choice >= 0) {
-        List(f, "cbColour").setCurrentIndex(r.choice);
-        static_cast<THoVEditColorDlgForm&>(f).cbColourChange();
+      if (r.choice >= 0) Pick(List(f, "cbColour"), r.choice);
+      if (r.firstSpin >= 0) {
+        if (r.choice == 1) {
+          // Red's numbers but the first: Pink's only when all eight match.
+          const int pink[] = {18, 19, 19, 20, 20, 21, 21, 22};
+          for (int k = 2; k <= 8; ++k) Spin(f, qPrintable(QStringLiteral("seRemap%1").arg(k))).setValue(pink[k - 1]);
+        }
+        Spin(f, "seRemap1").setValue(r.firstSpin);
       }
     }));
     EXPECT_EQ(shown, r.shown);
@@ -473,8 +493,10 @@ TEST_F(DialogComponents, AIAttackStoresItsSettingsAndKeepsItsRange) {
     // custom position for target 3.
     EXPECT_FALSE(Spin(f, "seCounter").isEnabled());
     EXPECT_TRUE(Spin(f, "seX").isEnabled());
-    List(f, "cbAttackType").setCurrentIndex(2);
-    List(f, "cbTarget").setCurrentIndex(1);
+    Pick(List(f, "cbAttackType"), 2);
+    Pick(List(f, "cbTarget"), 1);
+    EXPECT_TRUE(Spin(f, "seCounter").isEnabled());
+    EXPECT_FALSE(Spin(f, "seX").isEnabled());
     Spin(f, "seCounter").setValue(600);
     Spin(f, "seMelee").setValue(1);
     Spin(f, "seRanged").setValue(2);
@@ -492,6 +514,29 @@ TEST_F(DialogComponents, AIAttackStoresItsSettingsAndKeepsItsRange) {
   EXPECT_TRUE(rec.TakeAll);
   EXPECT_EQ(rec.Range, 7);
   EXPECT_EQ(rec.X, 40);
+}
+
+// The lists show the vocabulary as it stands, i.e. in the current language.
+TEST_F(DialogComponents, ListsShowTheNamesOfTheCurrentLanguage) {
+  DialogText->BuildingNames[0] = "Schulhaus";
+  DialogText->ColorInfo[1].Name = "Rot";
+  DialogText->ObjectInfo[hvoBlockHouse].Title = "Bau sperren";
+  THoVEditXYDropDownObject house(hvoBuilding);
+  THoVEditXYDropDownDlg houseDlg(&owner, hvoBuilding);
+  houseDlg.Obj = &house;
+  ASSERT_TRUE(RunOk(houseDlg, [&](QDialog& f) { EXPECT_EQ(List(f, "cbType").itemText(0), "Schulhaus"); }));
+  THoVEditDropDownObject block(hvoBlockHouse);
+  block.SetMode(hvmEdit);
+  THoVEditDropDownDlg blockDlg(&owner, hvoBlockHouse);
+  blockDlg.Obj = &block;
+  ASSERT_TRUE(RunOk(blockDlg, [&](QDialog& f) {
+    EXPECT_EQ(f.windowTitle(), "Edit Bau sperren");
+    EXPECT_EQ(List(f, "cbType").itemText(0), "Schulhaus");
+  }));
+  THoVEditColorObject colour(hvoTeamColor);
+  THoVEditColorDlg colourDlg(&owner, hvoTeamColor);
+  colourDlg.Obj = &colour;
+  ASSERT_TRUE(RunOk(colourDlg, [&](QDialog& f) { EXPECT_EQ(List(f, "cbColour").itemText(1), "Rot"); }));
 }
 
 // A position that is in no row leaves its list without a selection; OK must
