@@ -19,6 +19,21 @@ QImage blank(int width, int height) {
   return image;
 }
 
+QPixmap keptAsDrawn(const QImage& image) {
+  int right = 0;
+  int bottom = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      right = qMax(right, x + 1);
+      bottom = y + 1;
+    }
+  }
+  // A picture with nothing drawn keeps one transparent pixel.
+  return QPixmap::fromImage(image.copy(0, 0, qMax(1, right), qMax(1, bottom)));
+}
+
 QColor teamColour(int team) {
   static const QColor colours[8] = {
       QColor(205, 30, 30),   QColor(60, 140, 235), QColor(100, 215, 40), QColor(145, 60, 185),
@@ -149,7 +164,7 @@ constexpr TreeAnchor kTreeAnchors[81] = {
 // tile; its height follows how far above the tile the picture reaches.
 QPixmap mapTreePicture(int index) {
   QImage image = blank(200, 200);
-  if (index == 0) return QPixmap::fromImage(image);
+  if (index == 0) return keptAsDrawn(image);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const TreeAnchor a = kTreeAnchors[index];
@@ -209,7 +224,8 @@ QPixmap mapTreePicture(int index) {
       p.drawEllipse(QRectF(cx - width / 4, base - height * 0.92, width / 2.2, height * 0.3));
     }
   }
-  return QPixmap::fromImage(image);
+  p.end();
+  return keptAsDrawn(image);
 }
 
 // The context menu glyphs, 16 by 16: expand, up, down, add, delete,
