@@ -20,14 +20,30 @@ QImage blank(int width, int height) {
 }
 
 QPixmap keptAsDrawn(const QImage& image) {
-  int right = 0;
+  // Every picture of the two largest lists passes through here at start-up:
+  // the last drawn row is sought from the bottom, then in the rows above it
+  // each row only right of the last drawn column found so far.
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = argb.width();
+  auto drawn = [](QRgb pixel) { return qAlpha(pixel) != 0; };
   int bottom = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(row[x]) == 0) continue;
-      right = qMax(right, x + 1);
-      bottom = y + 1;
+  for (int y = argb.height() - 1; y >= 0 && bottom == 0; --y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (drawn(row[x])) {
+        bottom = y + 1;
+        break;
+      }
+    }
+  }
+  int right = 0;
+  for (int y = 0; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = width - 1; x >= right; --x) {
+      if (drawn(row[x])) {
+        right = x + 1;
+        break;
+      }
     }
   }
   // A picture with nothing drawn keeps one transparent pixel.
