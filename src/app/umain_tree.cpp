@@ -1,0 +1,138 @@
+// The main window's side of editing the mission tree: the tree menu's eight
+// items follow what the menu was last prepared for, and the tree's events
+// keep the menu and the map in step with the selection. The work itself is
+// done by the tree operations, which need no window.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include "app/uEditMapFile.h"
+#include "app/umain.h"
+#include "app/umain_treeprops.h"
+#include "mission/umap.h"
+#include "mission/umissionobjects.h"
+#include "platform/eventhook.h"
+#include "platform/prompts.h"
+
+namespace {
+
+QList<QAction*> TreeMenuActions(const TfrmHoVEd& w) {
+  return {w.pmiProperties, w.pmiMoveUp, w.MenuItem3, w.MenuItem5,
+          w.MenuItem4,     w.MenuItem6, w.MenuItem7, w.MenuItem8};
+}
+
+}  // namespace
+
+void TfrmHoVEd::ConnectTreeHandlers() {
+  TreeMenu = treeedit::InitialTreeMenu();
+  const QList<QAction*> items = TreeMenuActions(*this);
+  for (int i = 0; i < items.size(); ++i) {
+    // A shortcut runs what its position was last prepared for.
+    connect(items[i], &QAction::triggered, this, [this, i] {
+      treeedit::RunTreeOp(TreeMenu[std::size_t(i)].Op, TreeView,
+                          [this](const QString& c, const QString& p, const QString& d) {
+                            return MyInputBox(c, p, d);
+                          });
+    });
+  }
+  connect(pmTreeView, &QMenu::aboutToShow, this, &TfrmHoVEd::pmTreeViewPopup);
+  connect(TreeView, &QTreeWidget::currentItemChanged, this, &TfrmHoVEd::TreeViewChange);
+  connect(TreeView, &QTreeWidget::itemClicked, this, &TfrmHoVEd::TreeViewClick);
+  connect(TreeView, &QTreeWidget::itemSelectionChanged, this,
+          &TfrmHoVEd::TreeViewSelectionChanged);
+  connect(TreeView, &QTreeWidget::itemDoubleClicked, this, &TfrmHoVEd::TreeViewDblClick);
+  connect(mmiProperties, &QAction::triggered, this, &TfrmHoVEd::TreeViewDblClick);
+  connect(mmiDelete, &QAction::triggered, this, &TfrmHoVEd::TVDeleteNode);
+  connect(mmiCycle, &QAction::triggered, this, &TfrmHoVEd::mmiCycleClick);
+  auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
+    if (watched == TreeView && event->type() == QEvent::KeyPress) {
+      // After the tree has moved its selection for the key.
+      QMetaObject::invokeMethod(this, &TfrmHoVEd::TreeViewKeyPress, Qt::QueuedConnection);
+    } else if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
+      TreeViewMouseUp();
+    }
+    return false;
+  });
+  TreeView->installEventFilter(hook);
+  TreeView->viewport()->installEventFilter(hook);
+}
+
+void TfrmHoVEd::ApplyTreeMenu() {
+  const QList<QAction*> items = TreeMenuActions(*this);
+  for (int i = 0; i < items.size(); ++i) {
+    const treeedit::TTreeMenuItem& item = TreeMenu[std::size_t(i)];
+    items[i]->setText(item.Caption);
+    if (item.Picture >= 0 && item.Picture < ilPM.size()) items[i]->setIcon(ilPM[item.Picture]);
+    items[i]->setEnabled(item.Enabled);
+  }
+}
+
+void TfrmHoVEd::pmTreeViewPopup() {
+  treeedit::PrepareTreeMenu(TreeView, TreeMenu);
+  ApplyTreeMenu();
+}
+
+void TfrmHoVEd::TreeViewChange() {
+  if (MissionData) MissionData->NeedsRefresh = true;
+  pmTreeViewPopup();
+}
+
+void TfrmHoVEd::TreeViewClick() { pmTreeViewPopup(); }
+void TfrmHoVEd::TreeViewKeyPress() { pmTreeViewPopup(); }
+
+void TfrmHoVEd::TreeViewMouseUp() {
+  if (MapData) MapData->SetPanning(false);
+}
+
+void TfrmHoVEd::TreeViewSelectionChanged() {
+  pmTreeViewPopup();
+  if (MissionData && TreeView->topLevelItemCount() > 0) {
+    MissionData->SelectObject(NodeData(TreeView->currentItem()));
+  }
+}
+
+void TfrmHoVEd::TVExpandNode() { treeedit::TVExpandNode(TreeView); }
+void TfrmHoVEd::TVNodeMoveUp() { treeedit::TVNodeMoveUp(TreeView); }
+void TfrmHoVEd::TVNodeMoveDown() { treeedit::TVNodeMoveDown(TreeView); }
+void TfrmHoVEd::TVAddNode() { treeedit::TVAddNode(TreeView); }
+void TfrmHoVEd::TVAddChildNode() { treeedit::TVAddChildNode(TreeView); }
+void TfrmHoVEd::TVDeleteNode() { treeedit::TVDeleteNode(TreeView); }
+void TfrmHoVEd::TVDeleteAllNode() { treeedit::TVDeleteAllNode(TreeView); }
+void TfrmHoVEd::TVDuplicateNode() { treeedit::TVDuplicateNode(TreeView); }
+void TfrmHoVEd::TVAddTeamNode() { treeedit::TVAddTeamNode(TreeView); }
+void TfrmHoVEd::TVDeleteTeamNode() { treeedit::TVDeleteTeamNode(TreeView); }
+void TfrmHoVEd::TVSetToHumanNode() { treeedit::TVSetToHumanNode(TreeView); }
+
+void TfrmHoVEd::MenuItem7Click() {
+  treeedit::TVSetComment(TreeView, [this](const QString& c, const QString& p, const QString& d) {
+    return MyInputBox(c, p, d);
+  });
+}
+
+void TfrmHoVEd::MenuItem8Click() { treeedit::TVCentreScreen(); }
+
+void TfrmHoVEd::mmiCycleClick() {
+  if (MissionData && NodeData(TreeView->currentItem())) MissionData->CycleObjectsAtCursor(false);
+}
+
+QString TfrmHoVEd::MyInputBox(const QString&, const QString&, const QString& Default) {
+  return Default;
+}
+
+void TfrmHoVEd::TreeViewDblClick() {
+  treeedit::TPropertiesRoad road;
+  road.EditMapFile = [this](QString& MapFile) {
+    if (!frmEditMap) return false;
+    frmEditMap->edtMapFile->setText(MapFile);
+    frmEditMap->HoVDir = HoVDir;
+    if (prompts::current().runModal(*frmEditMap) != TfrmEditMap::OKResult) return false;
+    MapFile = frmEditMap->MapFile;
+    return true;
+  };
+  road.ReloadMap = [this] { ReloadMissionMap(HoVDir); };
+  treeedit::TreeItemProperties(TreeView, road);
+}
