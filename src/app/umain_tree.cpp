@@ -6,6 +6,9 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTreeWidget>
@@ -13,6 +16,7 @@
 #include "app/uEditMapFile.h"
 #include "app/umain.h"
 #include "app/umain_treeprops.h"
+#include "dialogs/uHoVObjectDialogs_forms.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "platform/eventhook.h"
@@ -119,8 +123,22 @@ void TfrmHoVEd::mmiCycleClick() {
   if (MissionData && NodeData(TreeView->currentItem())) MissionData->CycleObjectsAtCursor(false);
 }
 
-QString TfrmHoVEd::MyInputBox(const QString&, const QString&, const QString& Default) {
-  return Default;
+QString TfrmHoVEd::MyInputBox(const QString& Caption, const QString& Prompt,
+                              const QString& Default) {
+  THoVEditCommentDlgForm form(this);
+  // The form's layout is worked out for 96 pixels per inch; on any other
+  // density it is put where it is surely seen, the screen's centre.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (qRound(screen->logicalDotsPerInch()) != THoVBaseDlgForm::PixelsPerInch) {
+      const QRect area = screen->geometry();
+      form.move(area.width() / 2 - form.width() / 2, area.height() / 2 - form.height() / 2);
+    }
+  }
+  form.setWindowTitle(Caption);
+  form.lblPrompt->setText(Prompt);
+  form.edtText->setText(Default);
+  if (prompts::current().runModal(form) != QDialog::Accepted) return Default;
+  return form.edtText->text();
 }
 
 void TfrmHoVEd::TreeViewDblClick() {
