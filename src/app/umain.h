@@ -641,6 +641,11 @@ class TfrmHoVEd : public QMainWindow {
   void ConnectTreeHandlers();
   // Shows TreeMenu in the tree menu's eight items.
   void ApplyTreeMenu();
+  // The map-file dialog starting from MapFile; true, with MapFile set to
+  // the chosen path, on OK.
+  bool RunMapFileDialog(QString& MapFile);
+  // The object's command dialog, filled from it and written back on OK.
+  TGenericMissionObject* EditTreeObject(TGenericMissionObject* Obj);
   // Map panel
   void ConnectMapPanelHandlers();
   void InstallMissionHost();

@@ -141,16 +141,51 @@ QString TfrmHoVEd::MyInputBox(const QString& Caption, const QString& Prompt,
   return form.edtText->text();
 }
 
+bool TfrmHoVEd::RunMapFileDialog(QString& MapFile) {
+  if (!frmEditMap) return false;
+  frmEditMap->edtMapFile->setText(MapFile);
+  frmEditMap->HoVDir = HoVDir;
+  if (prompts::current().runModal(*frmEditMap) != TfrmEditMap::OKResult) return false;
+  MapFile = frmEditMap->MapFile;
+  return true;
+}
+
+TGenericMissionObject* TfrmHoVEd::EditTreeObject(TGenericMissionObject* Obj) {
+  using TEdit = TGenericMissionObject* (TfrmHoVEd::*)(THoVObjectType, const QStringList&, bool,
+                                                      TGenericMissionObject*);
+  TEdit edit = nullptr;
+  switch (Obj->ObjectType) {
+    case hvoBuilding: edit = &TfrmHoVEd::EditLineBuildingDlg; break;
+    case hvoUnit: case hvoAnimals: edit = &TfrmHoVEd::EditLineXYDropDownDlg; break;
+    case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoSendMessage:
+    case hvoCenterScreen: case hvoAIStartPosition: case hvoDefenceFormation:
+      edit = &TfrmHoVEd::EditLineXYDlg;
+      break;
+    case hvoUnitByStoreHouse: case hvoBlockHouse: case hvoAllowHouse:
+      edit = &TfrmHoVEd::EditLineDropDownDlg;
+      break;
+    case hvoWare: case hvoWareToSecond: case hvoWareToAll: case hvoWeapon: case hvoMiniMapColor:
+      edit = &TfrmHoVEd::EditLineNumDropDownDlg;
+      break;
+    case hvoGoal: case hvoLostGoal: edit = &TfrmHoVEd::EditLineNumDropDownDropDownDlg; break;
+    case hvoClearUp: edit = &TfrmHoVEd::EditLineXYNumDlg; break;
+    case hvoAIMaxRecruts: case hvoAIRecrutTimer: case hvoAIMaxSerfs: case hvoAIMaxLabours:
+    case hvoAIMaxTroups: case hvoAITownDefence: case hvoAIAggressiveness:
+      edit = &TfrmHoVEd::EditLineNumDlg;
+      break;
+    case hvoTroups: edit = &TfrmHoVEd::EditLineTroupDlg; break;
+    case hvoAIDefence: edit = &TfrmHoVEd::EditLineAIDefenceDlg; break;
+    case hvoAIAttack: edit = &TfrmHoVEd::EditLineAIAttackDlg; break;
+    case hvoTeamColor: edit = &TfrmHoVEd::EditLineColorDlg; break;
+    default: return Obj;
+  }
+  return (this->*edit)(Obj->ObjectType, QStringList(), true, Obj);
+}
+
 void TfrmHoVEd::TreeViewDblClick() {
   treeedit::TPropertiesRoad road;
-  road.EditMapFile = [this](QString& MapFile) {
-    if (!frmEditMap) return false;
-    frmEditMap->edtMapFile->setText(MapFile);
-    frmEditMap->HoVDir = HoVDir;
-    if (prompts::current().runModal(*frmEditMap) != TfrmEditMap::OKResult) return false;
-    MapFile = frmEditMap->MapFile;
-    return true;
-  };
+  road.EditObject = [this](TGenericMissionObject* Obj) { return EditTreeObject(Obj); };
+  road.EditMapFile = [this](QString& MapFile) { return RunMapFileDialog(MapFile); };
   road.ReloadMap = [this] { ReloadMissionMap(HoVDir); };
   treeedit::TreeItemProperties(TreeView, road);
 }
