@@ -295,15 +295,21 @@ TEST(BridgeEditAttack, TheBlockIsRenumberedWithTheLowestFreeNumberAndKeepsItsRan
   EXPECT_EQ(f.caretLine(), 8);
 }
 
+// Started on an indented line, a cancelled edit leaves every line as it
+// was: the indentation goes only onto a line that was rewritten, never onto
+// the end tag the edit looked at.
 TEST(BridgeEditAttack, CancelChangesNothing) {
   Fixture f;
-  const QString script = Lines({Attack(3)});
+  QStringList block = Attack(3);
+  block[2] = QStringLiteral("    ") + block[2];
+  const QString script = Lines({block});
   f.setScript(script, 2);
   TSeen seen;
   Answer(f, QDialog::Rejected, seen);
   f.bridge->EditCurrentLine();
   EXPECT_EQ(seen.form, "THoVEditAIAttackDlgForm");
   EXPECT_EQ(f.text(), script);
+  EXPECT_EQ(f.caretLine(), 2);
   EXPECT_TRUE(f.marks.isEmpty());
 }
 
