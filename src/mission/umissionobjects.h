@@ -527,5 +527,5 @@ QString TeamCaptionPrefix(int Number);
 // the teams after it one number down: captions and PlayerIndex. With
 // Alliances, every other team's alliance entry for it goes and the entries
 // for the later teams are renumbered likewise. Nothing is redrawn; a node
-// without a team object is left alone.
-void DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances);
+// without a team object is left alone. Returns the number of teams left.
+int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances);

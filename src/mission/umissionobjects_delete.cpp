@@ -47,8 +47,8 @@ void RenumberNode(QTreeWidgetItem* Node, int From) {
 
 }  // namespace
 
-void DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances) {
-  if (!Tree || !IsTeamNode(Team)) return;
+int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances) {
+  if (!Tree || !IsTeamNode(Team)) return MissionData ? MissionData->CountTeamNodes() : 0;
   const int removed = NodeData(Team)->PlayerIndex + 1;
 
   // Every freed object asks for a redraw; the caller redraws once instead.
@@ -68,13 +68,13 @@ void DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Allian
       RenumberNode(later, j);
     }
   }
-  if (!Alliances) return;
+  if (!Alliances) return count;
   for (int k = 1; k <= count; ++k) {
     QTreeWidgetItem* other = TMissionData::FindNode(Tree, TeamCaptionPrefix(k));
     if (!other) continue;
     delete TMissionData::FindNode(Tree, AllyCaptionPrefix(removed), other);
   }
-  if (removed == count + 1) return;
+  if (removed == count + 1) return count;
   for (int k = 1; k <= count; ++k) {
     QTreeWidgetItem* other = TMissionData::FindNode(Tree, TeamCaptionPrefix(k));
     if (!other) continue;
@@ -85,4 +85,5 @@ void DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Allian
       }
     }
   }
+  return count;
 }

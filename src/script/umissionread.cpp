@@ -107,13 +107,16 @@ void RemoveIdleTeams(TMissionData& data) {
   QTreeWidget* tree = Tree();
   if (!tree) return;
   int n = 1;
-  while (n <= data.CountTeamNodes()) {
+  // Counting walks the whole tree, and the count changes only when a team
+  // goes.
+  int teams = data.CountTeamNodes();
+  while (n <= teams) {
     QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(n));
     if (!IsTeamNode(team) || NodeData(team)->Enabled) {
       ++n;
       continue;
     }
-    DeleteTeamAndRenumber(tree, team, true);
+    teams = DeleteTeamAndRenumber(tree, team, true);
   }
 }
 
