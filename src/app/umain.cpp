@@ -126,6 +126,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectStartupHandlers();
   ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
+  ConnectEditHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {
