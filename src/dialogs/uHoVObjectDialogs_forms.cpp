@@ -1,7 +1,7 @@
 // The frame of the command dialogs, the one-line text box and the simple
 // command forms.
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>

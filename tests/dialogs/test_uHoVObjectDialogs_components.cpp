@@ -13,27 +13,12 @@
 
 #include "dialogs/uHoVObjectDialogs_components.h"
 #include "platform/scriptedprompts.h"
+#include "support/dialogcontrols.h"
 #include "support/englishvocabulary.h"
 
+using namespace dialogcontrols;
+
 namespace {
-
-// A control of the open form by its name; a missing one fails the test.
-template <class T>
-T& Child(QDialog& Form, const char* Name) {
-  T* w = Form.findChild<T*>(QLatin1String(Name));
-  if (!w) throw std::runtime_error(std::string("no control ") + Name);
-  return *w;
-}
-
-QSpinBox& Spin(QDialog& Form, const char* Name) { return Child<QSpinBox>(Form, Name); }
-QComboBox& List(QDialog& Form, const char* Name) { return Child<QComboBox>(Form, Name); }
-QCheckBox& Check(QDialog& Form, const char* Name) { return Child<QCheckBox>(Form, Name); }
-
-// What a user's pick does: the row changes and the list reports it.
-void Pick(QComboBox& Box, int Row) {
-  Box.setCurrentIndex(Row);
-  emit Box.activated(Row);
-}
 
 QStringList Items(const QComboBox& Box) {
   QStringList items;

@@ -17,6 +17,7 @@
 #include "dialogs/uHoVObjectDialogs_forms.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/scriptedprompts.h"
 #include "support/englishvocabulary.h"
 
 namespace {
@@ -700,4 +701,33 @@ TEST(DialogForms, AIAttackRangeStaysHiddenAndReadsNone) {
     EXPECT_TRUE(form.seRange->isHidden());
     EXPECT_FALSE(form.seRange->isEnabled());
   }
+}
+
+TEST(DialogForms, AListWithoutASelectionSaysUnknownAndAnIndexOutsideItSelectsNothing) {
+  THoVEditDropDownDlgForm form(nullptr, hvoBlockHouse);
+  EXPECT_EQ(form.cbType->placeholderText(), QStringLiteral("Unknown"));
+  form.cbType->addItems({QStringLiteral("a"), QStringLiteral("b")});
+  form.SetTypeIndex(1);
+  EXPECT_EQ(form.TypeIndex(), 1);
+  for (int outside : {2, 99, -7}) {
+    form.SetTypeIndex(1);
+    form.SetTypeIndex(outside);
+    EXPECT_EQ(form.TypeIndex(), -1) << outside;
+  }
+}
+
+TEST(DialogForms, AFormRunsThroughThePromptsWithItsControlsFoundByName) {
+  prompts::ScriptedPrompts script;
+  script.onModal([](QDialog& d) {
+    d.findChild<QSpinBox*>(QStringLiteral("seX"))->setValue(17);
+    d.findChild<QRadioButton*>(QStringLiteral("rbDir6"))->click();
+    d.findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    return d.result();
+  });
+  THoVEditXYDirDlgForm form(nullptr, hvoAIStartPosition);
+  EXPECT_EQ(prompts::current().runModal(form), QDialog::Accepted);
+  ASSERT_EQ(script.records().size(), 1);
+  EXPECT_EQ(script.records()[0].dialogName, QStringLiteral("THoVEditXYDirDlgForm"));
+  EXPECT_EQ(form.X(), 17);
+  EXPECT_EQ(form.Direction(), 6);
 }
