@@ -129,6 +129,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectMapPanelHandlers();
   ConnectTreeHandlers();
   ConnectBridgeHandlers();
+  ConnectEditHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {
