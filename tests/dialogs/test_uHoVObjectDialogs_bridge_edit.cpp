@@ -136,6 +136,14 @@ TEST(BridgeEditLineDialogs, UnchangedValuesGiveTheCanonicalLine) {
        {},
        "",
        "!SET_HOUSE 13 5 5 //School House\n!SET_STREET 6 6"},
+      // Also one written inside a comment, which the reader reads as well;
+      // a "!" that starts no keyword is a comment's own.
+      {"!SET_HOUSE 13 5 5 // see!SET_STREET 6 6 now!",
+       "THoVEditXYDropDownDlgForm",
+       {},
+       "",
+       "!SET_HOUSE 13 5 5 //School House\n!SET_STREET 6 6 now!"},
+      {"!SET_STREET 5 6 // wow! \"!SET_X\"", "THoVEditXYDlgForm", {}, "", "!SET_STREET 5 6"},
   };
   for (const auto& r : rows) {
     f.setScript(
