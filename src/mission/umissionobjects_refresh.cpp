@@ -178,8 +178,9 @@ void TMissionData::LoadMissionMap() {
   if (file.isEmpty()) return;
   // A map named but missing under the game folder is passed over in silence.
   const QString folder = host->HoVDir();
-  if (!QFileInfo(gamepath::toFilePath(folder, file)).isFile()) return;
-  host->SetMapFileText(folder + QLatin1Char('\\') + file);
+  const QString path = gamepath::toFilePath(folder, file);
+  if (!QFileInfo(path).isFile()) return;
+  host->SetMapFileText(path);
   host->btnLoadMapClick();
 }
 
