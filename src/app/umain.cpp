@@ -127,7 +127,9 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectStartupHandlers();
   ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
+  ConnectTreeHandlers();
   ConnectBridgeHandlers();
+  ConnectEditHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {

@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+#include "app/ufind.h"
+#include "app/umain_treeedit.h"
 #include "mission/hovtypes.h"
 
 class PanelStatusBar;
@@ -230,10 +232,39 @@ class TfrmHoVEd : public QMainWindow {
   void cbTeamChange();
   // Enables the map menu's items for the cursor tile and the selection.
   void pmMapPopup();
-  // Deletes the selected node with its object.
-  void TVDeleteNode();
   void btnExpandTreeviewClick();
   void btnUnexpandTreeviewClick();
+
+  // ---- Mission tree editing: the tree's menu, its events and operations ----
+  // Prepares the tree menu for the selected node.
+  void pmTreeViewPopup();
+  void TreeViewChange();
+  void TreeViewClick();
+  void TreeViewKeyPress();
+  // Ends panning the map with the right button.
+  void TreeViewMouseUp();
+  void TreeViewSelectionChanged();
+  // The properties of the selected node: its dialog, toggle or map file.
+  void TreeViewDblClick();
+  void TVExpandNode();
+  void TVNodeMoveUp();
+  void TVNodeMoveDown();
+  void TVAddNode();
+  void TVAddChildNode();
+  // Deletes the selected node with everything below it.
+  void TVDeleteNode();
+  void TVDeleteAllNode();
+  void TVDuplicateNode();
+  void TVAddTeamNode();
+  void TVDeleteTeamNode();
+  void TVSetToHumanNode();
+  void MenuItem7Click();  // Set comment
+  void MenuItem8Click();  // Centre Screen on
+  void mmiCycleClick();
+  // The one-line input box: the typed text after OK, Default otherwise.
+  QString MyInputBox(const QString& Caption, const QString& Prompt, const QString& Default);
+  // What each position of the tree menu was last prepared to run.
+  treeedit::TTreeMenu TreeMenu;
 
   // ---- Hint pages ----
   void InitRandomJokes();
@@ -242,6 +273,32 @@ class TfrmHoVEd : public QMainWindow {
   bool GetDisplayJoke() const;
   void mmiShowLastHintClick();
   void btnCloseHintClick();
+
+  // ---- Script editor commands, find and replace, new mission ----
+  void mmiUndoClick();
+  void mmiRedoClick();
+  void mmiCutClick();
+  void mmiCopyClick();
+  void mmiPasteClick();
+  void mmiSelectAllClick();
+  // The caret panel follows clicks, the focus and every caret move.
+  void SynEditClick();
+  void SynEditEnter();
+  void SynEditStatusChange();
+  void mmiFindClick();
+  void mmiFindNextClick();
+  void mmiFindLastClick();
+  // Offers each match in turn: Yes, No, Yes to All (one undo step), Close.
+  void mmiReplaceClick();
+  // Searches the editor's text from From; a match found is selected with
+  // the caret at its end, or at its start after a backward search. Nothing
+  // changes when there is none. True when found.
+  bool SearchEditor(const QString& Text, TSynSearchOptions Options, qsizetype From);
+  // New mission: the unsaved-changes question, the new-mission window, then
+  // the template re-parsed into a fresh mission and written back as script.
+  void btnNewClick();
+  void mmiNewFileClick();
+  void ConnectEditHandlers();
 
   // ---- Top row ----
   QPushButton* btnNew = nullptr;
@@ -613,6 +670,15 @@ class TfrmHoVEd : public QMainWindow {
 
  private:
   void ConnectStartupHandlers();
+  // Mission tree editing
+  void ConnectTreeHandlers();
+  // Shows TreeMenu in the tree menu's eight items.
+  void ApplyTreeMenu();
+  // The map-file dialog starting from MapFile; true, with MapFile set to
+  // the chosen path, on OK.
+  bool RunMapFileDialog(QString& MapFile);
+  // The object's command dialog, filled from it and written back on OK.
+  TGenericMissionObject* EditTreeObject(TGenericMissionObject* Obj);
   // Map panel
   void ConnectMapPanelHandlers();
   void InstallMissionHost();
@@ -650,3 +716,7 @@ class TfrmHoVEd : public QMainWindow {
 };
 
 extern TfrmHoVEd* frmHoVEd;
+
+// Puts a secondary window in the middle of the main window (when there is
+// one) as it shows.
+void CentreOnMainWindow(QWidget& Window);

@@ -58,7 +58,9 @@ void TfrmHoVEd::pcMainChange() {
 void TfrmHoVEd::ReloadTreeview(bool Quiet) {
   const QString text = SynEdit->toPlainText();
   if (text.isEmpty()) return;
-  const QByteArray script = codepage::toBytes(text);
+  // Every line of the editor ends in a line break, the last one too: the
+  // reader takes a command only once something follows it.
+  const QByteArray script = codepage::toBytes(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
   // A text without "!SET_MAP" is refused with a message; the tree stays.
   if (!TMissionData::IsValidMission(QString(), script, false)) return;
 

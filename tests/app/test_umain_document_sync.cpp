@@ -69,6 +69,8 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
   } cases[] = {
       {"a street added", QStringLiteral("<script>"), QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50\n"), true,
        QString()},
+      {"a street added as the last line, with no line break after it", QStringLiteral("<script>"),
+       QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50"), true, QString()},
       {"empty text", QString(), QString(), false, QString()},
       {"text without a map", QStringLiteral("!SET_MAX_PLAYER 2\n!SET_STREET 50 50"), QString(), false,
        rserrormissioniscorruptnotfile},
