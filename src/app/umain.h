@@ -569,10 +569,14 @@ class TfrmHoVEd : public QMainWindow {
   // Save As and Save Non-Encoded File.
   void SaveMissionAs(bool Encoded);
   void UpdateCaretPanel();
+  // Whether leaving the Script page may re-parse the editor's text: an empty
+  // text or one the reader takes. A refused text is reported.
+  bool ScriptTextAccepted() const;
 
   std::unique_ptr<THoVEdMissionHost> host_;
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData
   bool settingsErrorShown_ = false;  // a failed settings write is reported once
+  bool mapAttemptOpen_ = false;      // inside a TMapAttempt
 };
 
 extern TfrmHoVEd* frmHoVEd;

@@ -73,6 +73,16 @@ TBusyReset::~TBusyReset() {
   if (MissionData) MissionData->Busy = false;
 }
 
+TMapAttempt::TMapAttempt(bool& Open) : open_(Open) {
+  if (open_) return;
+  open_ = outer_ = true;
+  if (MapData) MapData->RefusedFileName.clear();
+}
+
+TMapAttempt::~TMapAttempt() {
+  if (outer_) open_ = false;
+}
+
 void TfrmHoVEd::SetFileHasSaved(bool Value) {
   FileHasSaved = Value;
   const QString path = CurrentlyEditPath + CurrentlyEditName;
@@ -166,8 +176,15 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   SetFCurrentlyEditPath(folder);
   if (!NonEncoded) SetMostRecentFile(CurrentlyEditPath + CurrentlyEditName);
 
+  TMapAttempt attempt(mapAttemptOpen_);
   // From the Script page this re-parses the old text first.
   pcMain->setCurrentWidget(tsGUI);
+  if (pcMain->currentWidget() != tsGUI) {
+    // A text the reader refuses keeps the Script page; the open goes on all
+    // the same, since the question above already saved or gave up that text.
+    PreviousMainPage = tsGUI;
+    pcMain->setCurrentWidget(tsGUI);
+  }
   pcPlacment->setCurrentWidget(tsPLVillage);
   imgVPRoadClick(imgVPRoad);
   pcMapItems->setCurrentWidget(tsTreeView);
@@ -261,6 +278,12 @@ void TfrmHoVEd::mmiSaveAsClick() { btnSaveAsClick(); }
 void TfrmHoVEd::mmiSaveNonEncodedFileClick() { SaveMissionAs(false); }
 
 void TfrmHoVEd::SaveMissionAs(bool Encoded) {
+  // Asking for a name first would only end in the same message; from the
+  // Script page the save re-parses the text, which may hold a mission.
+  if (pcMain->currentWidget() != tsScript && !TMissionData::FindNode(TreeView, rsgeneric)) {
+    prompts::error(QString(), rsnomissiontosave);
+    return;
+  }
   prompts::FileRequest request;
   // The dialog starts in the document's folder with its name proposed.
   request.directory = CurrentlyEditPath + CurrentlyEditName;

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <exception>
+#include <optional>
 
 #include "app/umain.h"
 #include "app/umain_document.h"
@@ -23,10 +25,20 @@
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
-  ReloadMissionMap(HoVDir);
   const bool script = pcMain->currentWidget() == tsScript;
+  const bool reparse = !script && PreviousMainPage == tsScript;
+  if (reparse && !ScriptTextAccepted()) {
+    // The tree could not take the text's place: the user's text stays as
+    // it is, on the page it is edited on.
+    QScopedValueRollback<bool> suppress(SuppressMainChange, true);
+    pcMain->setCurrentWidget(tsScript);
+    return;
+  }
+  std::optional<TMapAttempt> attempt;
+  if (reparse) attempt.emplace(mapAttemptOpen_);
+  ReloadMissionMap(HoVDir);
   mmiEdit->menuAction()->setEnabled(script);
-  if (!script && PreviousMainPage == tsScript) {
+  if (reparse) {
     ReloadTreeview(false);
   } else if (script && PreviousMainPage == tsGUI) {
     ReloadSynedit();
@@ -53,6 +65,12 @@ void TfrmHoVEd::pcMainChange() {
       {mmiReplace, QKeySequence(Qt::CTRL | Qt::Key_R)},
   };
   for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
+}
+
+bool TfrmHoVEd::ScriptTextAccepted() const {
+  const QString text = SynEdit->toPlainText();
+  // An empty text re-parses nothing and so loses nothing.
+  return text.isEmpty() || TMissionData::IsValidMission(QString(), codepage::toBytes(text), false);
 }
 
 void TfrmHoVEd::ReloadTreeview(bool Quiet) {

@@ -118,7 +118,7 @@ void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
   if (mapFile.isEmpty()) return;
   const QString path = gamepath::toFilePath(Dir + QLatin1Char('\\') + mapFile);
   if (!QFileInfo(path).isFile()) return;
-  if (MapData != nullptr && path == MapData->FileName) return;
+  if (MapData != nullptr && (path == MapData->FileName || path == MapData->RefusedFileName)) return;
   edtMapFile->setText(path);
   btnLoadMapClick();
 }

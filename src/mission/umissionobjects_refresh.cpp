@@ -171,7 +171,11 @@ void TMissionData::LoadMissionMap() {
   // A map named but missing under the game folder is passed over in silence.
   const QString folder = host->HoVDir();
   if (!QFileInfo(gamepath::toFilePath(folder, file)).isFile()) return;
-  host->SetMapFileText(folder + QLatin1Char('\\') + file);
+  const QString text = folder + QLatin1Char('\\') + file;
+  // A map refused once is tried again only when the user asks: a redraw
+  // that retried it would report it again and redraw once more.
+  if (gamepath::toFilePath(text) == MapData->RefusedFileName) return;
+  host->SetMapFileText(text);
   host->btnLoadMapClick();
 }
 

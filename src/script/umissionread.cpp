@@ -55,6 +55,13 @@ QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {
   return end < 0 ? Text : Text.left(end);
 }
 
+bool ReadsSetMap(const QByteArray& Normalised) {
+  // The scan ends a token at a blank only before the text's last character.
+  static const QByteArray command("!SET_MAP ");
+  const qsizetype at = Normalised.indexOf(command);
+  return at >= 0 && at + command.size() < Normalised.size();
+}
+
 int ScriptNumber(const QByteArray& Word, int Default) {
   qsizetype i = 0;
   bool negative = false;
@@ -94,7 +101,12 @@ Source FindSource(const QString& FileName, const QByteArray& Text) {
   return Source::None;
 }
 
-bool HasSetMap(const QByteArray& script) { return script.contains("!SET_MAP"); }
+// The text the scan reads: from a file, also cut where writing it encoded
+// and reading it back as a text file would stop.
+QByteArray NormalisedSource(const QByteArray& script, Source source) {
+  QByteArray text = NormaliseScript(script);
+  return source == Source::File ? NormaliseScript(CutAtEncodedEndOfText(text)) : text;
+}
 
 void ShowCorruptFile(bool NonEncoded) {
   prompts::error(QString(), NonEncoded ? rserrormissioniscorruptnonencoded
@@ -169,7 +181,7 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) return true;
   if (source == Source::Text) {
-    if (HasSetMap(Text)) return true;
+    if (ReadsSetMap(NormalisedSource(Text, source))) return true;
     prompts::error(QString(), rserrormissioniscorruptnotfile);
     return false;
   }
@@ -181,7 +193,7 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   QStringLiteral("\""));
     return false;
   }
-  if (HasSetMap(script)) return true;
+  if (ReadsSetMap(NormalisedSource(script, source))) return true;
   ShowCorruptFile(NonEncoded);
   return false;
 }
@@ -222,14 +234,13 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   try {
     QByteArray script;
     if (source == Source::Text) {
-      script = NormaliseScript(Text);
+      script = NormalisedSource(Text, source);
     } else {
-      const QByteArray raw = ReadScriptFile(FileName, NonEncoded);
-      if (!HasSetMap(raw)) {
+      script = NormalisedSource(ReadScriptFile(FileName, NonEncoded), source);
+      if (!ReadsSetMap(script)) {
         ShowCorruptFile(NonEncoded);
         return;
       }
-      script = NormaliseScript(CutAtEncodedEndOfText(NormaliseScript(raw)));
     }
 
     SetStatus(rsprocessingcommands);

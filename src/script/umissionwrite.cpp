@@ -11,8 +11,10 @@
 
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/prompts.h"
 #include "script/umissionread.h"
 #include "script/umissionwrite.h"
 
@@ -91,17 +93,20 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
   // a new one; from here on only the tree and the new MissionData count.
   if (!AsText && host && host->ScriptPageShowing()) host->ReloadTreeview(false);
 
-  missionwrite::TScriptOut out(host ? host->TreeView() : nullptr);
+  // Without a mission there is nothing to write, which is no fault.
+  if (!host || !host->TreeView() || !MissionData ||
+      !TMissionData::FindNode(host->TreeView(), rsgeneric)) {
+    prompts::error(QString(), rsnomissiontosave);
+    return {};
+  }
+
+  missionwrite::TScriptOut out(host->TreeView());
   TBusyView busy(host);
   QString result;
   try {
     out.Section = QStringLiteral("01: Headers");
-    const TMissionData* data = MissionData;
-    if (!host || !host->TreeView() || !data) {
-      throw HovError(ErrorKind::AccessViolation, "no mission to save");
-    }
     const int teams = out.CountTeamNodes();
-    if (data->IsMultiplayerMission()) {
+    if (MissionData->IsMultiplayerMission()) {
       missionwrite::WriteMultiplayer(out, teams);
     } else {
       missionwrite::WriteSinglePlayer(out, teams);

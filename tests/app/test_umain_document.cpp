@@ -449,3 +449,97 @@ TEST(Document, AFailureDuringAnOpenPutsThePanelsBack) {
   ASSERT_NE(MissionData, nullptr);
   EXPECT_FALSE(MissionData->Busy);
 }
+
+TEST(Document, ARefusedMapIsReportedOncePerAttemptAndNeverRetriedByARedraw) {
+  const struct {
+    const char* name;
+    QByteArray map;
+  } cases[] = {
+      {"map of no tiles", QByteArray(8, '\0')},
+      {"map wider than the game allows", QByteArray("\xFF\xFF\x00\x00\x10\x00\x00\x00", 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    ASSERT_TRUE(f.writeFile(f.mapPath(), c.map));
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    ASSERT_EQ(f.script.messages().size(), 1) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.script.messages()[0].startsWith(QStringLiteral("Can't load map file")));
+    EXPECT_TRUE(MapData->FileName.isEmpty());
+    ExpectPanelsShown(w);
+    ASSERT_NE(MissionData, nullptr);
+    EXPECT_TRUE(MissionData->TileGrid.At(10, 10)->Occupied);
+
+    // Redraws and a switch to the Script page are no new attempt.
+    f.script.clear();
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+    w.pcMain->setCurrentWidget(w.tsScript);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+
+    // Each attempt of the user's reports it once: the re-parse on the way
+    // back, and the map box.
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    EXPECT_EQ(f.script.messages().size(), 1);
+    f.script.clear();
+    w.btnLoadMap->click();
+    EXPECT_EQ(f.script.messages().size(), 1);
+    ExpectPanelsShown(w);
+
+    // The window goes on working: the mission saves.
+    f.script.clear();
+    w.SetFileHasSaved(false);
+    w.btnSave->click();
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_TRUE(w.FileHasSaved);
+    EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
+
+    // A map put right loads at the next attempt.
+    ASSERT_TRUE(testmaps::writeMapFile(f.mapPath(), 96, 96));
+    w.pcMain->setCurrentWidget(w.tsScript);
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+  }
+}
+
+TEST(Document, SavingWithoutAMissionSaysSoAndAsksForNoName) {
+  const struct {
+    const char* name;
+    QAction* TfrmHoVEd::*item;
+  } cases[] = {
+      {"Save", &TfrmHoVEd::mmiSave},
+      {"Save As", &TfrmHoVEd::mmiSaveAs},
+      {"Save Non-Encoded File", &TfrmHoVEd::mmiSaveNonEncodedFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    (w.*c.item)->trigger();
+    EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("There is no mission to save.")});
+    EXPECT_TRUE(fileRequests(f, Record::SaveFile).isEmpty());
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("Untitled"));
+  }
+
+  // A named document whose tree holds no mission writes nothing either.
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = f.missions + QStringLiteral("empty.dat");
+  w.SetCurrentlyEditName(QStringLiteral("empty.dat"));
+  w.SetFCurrentlyEditPath(f.missions);
+  w.btnSave->click();
+  EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("There is no mission to save.")});
+  EXPECT_FALSE(QFile::exists(path));
+
+  // From the Script page a text that holds a mission is one to save.
+  f.script.clear();
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript()));
+  w.btnSave->click();
+  EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
+}
