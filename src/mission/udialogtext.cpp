@@ -369,6 +369,8 @@ int WareCodeToType(int Code) { return lastIndexOf(WareCodes, Code); }
 int GoalCodeToType(int Code) { return lastIndexOf(GoalCodes, Code); }
 int WeaponCodeToType(int Code) { return lastIndexOf(WeaponCodes, Code); }
 int TroopCodeToType(int Code) { return lastIndexOf(TroopCodes, Code); }
+int AllyCodeToType(int Code) { return lastIndexOf(AllyCodes, Code); }
+int AITroopCodeToType(int Code) { return lastIndexOf(AITroopCodes, Code); }
 
 int GameCodeToType(int Code, THoVObjectType ObjectType) {
   switch (ObjectType) {

@@ -109,6 +109,8 @@ int WareCodeToType(int Code);
 int GoalCodeToType(int Code);
 int WeaponCodeToType(int Code);
 int TroopCodeToType(int Code);
+int AllyCodeToType(int Code);
+int AITroopCodeToType(int Code);
 // Units and units at the storehouse search the unit codes, animals the
 // animal codes, buildings the building codes; any other kind gives -1.
 int GameCodeToType(int Code, THoVObjectType ObjectType);

@@ -466,6 +466,8 @@ TEST(GameCodes, EveryCodeMapsBackToItsIndexAndUnknownCodesGiveMinusOne) {
       {"GoalCodes", vec(GoalCodes), GoalCodeToType},
       {"WeaponCodes", vec(WeaponCodes), WeaponCodeToType},
       {"TroopCodes", vec(TroopCodes), TroopCodeToType},
+      {"AllyCodes", vec(AllyCodes), AllyCodeToType},
+      {"AITroopCodes", vec(AITroopCodes), AITroopCodeToType},
       {"UnitCodes", vec(UnitCodes), [](int c) { return GameCodeToType(c, hvoUnit); }},
       {"UnitCodes by storehouse", vec(UnitCodes), [](int c) { return GameCodeToType(c, hvoUnitByStoreHouse); }},
       {"AnimalCodes by kind", vec(AnimalCodes), [](int c) { return GameCodeToType(c, hvoAnimals); }},

@@ -1,0 +1,167 @@
+#pragma once
+// The value records of the command dialogs: the parameters of one script
+// command while its dialog edits it, and the command's script line.
+//
+// List fields (Code, GoalCode, TroopCode, AITroopCode, LineCode) hold the
+// list position while the dialog runs and the game code after its Store;
+// script lines are made after Store and so write game codes. The colour
+// kinds differ: see THoVEditDropDownObject and THoVEditColorObject.
+
+#include <QString>
+#include <QStringList>
+
+#include "mission/hovtypes.h"
+
+struct THoVBaseObject {
+  THoVObjectType ObjectType = hvoNull;
+  THovObjectMode Mode = hvmAdd;
+
+  void SetObjectType(THoVObjectType AObjectType) { ObjectType = AObjectType; }
+  void SetMode(THovObjectMode AMode) { Mode = AMode; }
+
+ protected:
+  explicit THoVBaseObject(THoVObjectType AObjectType) { SetObjectType(AObjectType); }
+};
+
+struct THoVEditXYObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  explicit THoVEditXYObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  void SetX(int Value) { X = Value; }
+  void SetY(int Value) { Y = Value; }
+  QString GetText() const;
+};
+
+struct THoVEditXYDropDownObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Code = 0;
+  explicit THoVEditXYDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  void SetX(int Value) { X = Value; }
+  void SetY(int Value) { Y = Value; }
+  QString GetText() const;
+};
+
+// Buildings of the mission tree, edited with their damage; no script line.
+struct THoVEditBuildingObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Code = 0;
+  int HealthLost = 0;
+  explicit THoVEditBuildingObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  void SetX(int Value) { X = Value; }
+  void SetY(int Value) { Y = Value; }
+};
+
+// For hvoMiniMapColor, Code is a colour row before Store and the palette
+// index after. For hvoTeamColor, Code stays the colour row and Store puts
+// the row's remap text into Remap.
+struct THoVEditDropDownObject : THoVBaseObject {
+  int Code = 0;
+  QString Remap;
+  explicit THoVEditDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+struct THoVEditNumDropDownObject : THoVBaseObject {
+  int Num = 0;
+  int Code = 0;
+  explicit THoVEditNumDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+// A team's colours for the mission tree: ColourIndex is a colour row (73
+// for a custom colour), Remap the eight palette numbers. Its line is the
+// keyword alone.
+struct THoVEditColorObject : THoVBaseObject {
+  QString Remap;
+  int ColourIndex = 0;
+  explicit THoVEditColorObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+struct THoVEditNumObject : THoVBaseObject {
+  int Num = 0;
+  explicit THoVEditNumObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+// Goals: Status is the status list's position (no code table), Message 0
+// for none, Player a team from 0.
+struct THoVEditNumDropDownDropDownObject : THoVBaseObject {
+  int Player = 0;
+  int GoalCode = 0;
+  int Status = 0;
+  int Message = 0;
+  explicit THoVEditNumDropDownDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+struct THoVEditXYNumObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Radius = 0;
+  explicit THoVEditXYNumObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+struct THoVEditXYDirObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Direction = 0;
+  explicit THoVEditXYDirObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+// The orders (MoveX .. FullCondition) and MoveDirection serve tree objects
+// only and are not part of the line; -1 in both members of a pair means no
+// such order.
+struct THoVEditTroupObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Direction = 0;
+  int MoveDirection = 0;
+  int Men = 0;
+  int Rows = 0;
+  int TroopCode = 0;
+  int MoveX = 0;
+  int MoveY = 0;
+  int AttackX = 0;
+  int AttackY = 0;
+  bool FullCondition = false;
+  explicit THoVEditTroupObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+struct THoVEditAIDefenceObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int Direction = 0;
+  int Radius = 0;
+  int AITroopCode = 0;
+  int LineCode = 0;
+  explicit THoVEditAIDefenceObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  QString GetText() const;
+};
+
+// One AI attack. The group amounts are kept as Melee, Ranged, Mounted,
+// AntiHorse; the script numbers them by group (0 Melee, 1 Anti-horse,
+// 2 Ranged, 3 Mounted). Range -1 means none.
+struct THoVEditAIAttackObject : THoVBaseObject {
+  int X = 0;
+  int Y = 0;
+  int AttackType = 0;
+  int Target = 0;
+  int TotalAmount = 0;
+  int Counter = 0;
+  int Melee = 0;
+  int Ranged = 0;
+  int Mounted = 0;
+  int AntiHorse = 0;
+  bool TakeAll = false;
+  int Range = 0;
+  explicit THoVEditAIAttackObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  // The attack's block of "!SET_AI_ATTACK" lines ending in
+  // "!COPY_AI_ATTACK " + Index.
+  QStringList GetLines(int Index) const;
+};
