@@ -543,3 +543,54 @@ TEST(Document, SavingWithoutAMissionSaysSoAndAsksForNoName) {
   EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
 }
+
+TEST(Document, AFailedWriteNamesTheFileAndTheSystemsReasonInTheReport) {
+  const struct {
+    const char* name;
+    QString file;  // below the fixture's program folder
+    QString reason;
+  } cases[] = {
+      {"missing folder", QStringLiteral("no-such-folder/vale.dat"), QStringLiteral("No such file or directory")},
+      {"name too long", QString(300, QLatin1Char('n')) + QStringLiteral(".dat"), QStringLiteral("File name too long")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    f.script.clear();
+    const QString target = f.programFolder + c.file;
+    f.script.choosePath(target);
+    w.btnSaveAs->click();
+    ASSERT_EQ(f.script.messages().size(), 1);
+    const QString report = f.script.messages()[0];
+    EXPECT_TRUE(report.contains(QStringLiteral("Type: Input output error\r\nSection: 06: File Writing\r\n")));
+    // The paragraph of advice says what went wrong instead of asking for
+    // a bug report.
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n\r\nThe file \"") + QDir::toNativeSeparators(target) +
+                                QStringLiteral("\" could not be written: ") + c.reason + QStringLiteral("\r\n")))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains(rsbugreport));
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+  }
+}
+
+TEST(Document, AMissionWithAFileNameAsLongAsTheSystemAllowsSavesInPlace) {
+  for (const int length : {249, 255}) {
+    SCOPED_TRACE(length);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString name = QString(length - 4, QLatin1Char('v')) + QStringLiteral(".dat");
+    const QString path = f.writeMission(name, MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    ASSERT_EQ(w.CurrentlyEditName, name);
+    w.SetFileHasSaved(false);
+    w.btnSave->click();
+    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.FileHasSaved);
+    EXPECT_TRUE(decoded(f, path).contains("// Saved by "));
+    EXPECT_EQ(QDir(f.missions).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+}
