@@ -199,6 +199,7 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   MissionData = new TMissionData;
   MissionData->Busy = true;
   MissionData->LoadMission(file, QByteArray(), NonEncoded);
+  ShowLoadSummary();
   if (TreeView->topLevelItemCount() > 0) TreeView->setCurrentItem(TreeView->topLevelItem(0));
 
   QCoreApplication::processEvents();
@@ -215,6 +216,13 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
     MissionData->RefreshMission();
   }
   if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+}
+
+void TfrmHoVEd::ShowLoadSummary() {
+  const QString text = MissionData ? MissionData->LoadSummary.StatusText() : QString();
+  lblPassedOver->setText(text);
+  lblPassedOver->setToolTip(MissionData ? MissionData->LoadSummary.ToolTip() : QString());
+  lblPassedOver->setVisible(!text.isEmpty());
 }
 
 // ---------------------------------------------------------------------------

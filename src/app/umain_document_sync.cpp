@@ -99,6 +99,7 @@ void TfrmHoVEd::ReloadTreeview(bool Quiet) {
     MissionData->Busy = true;
     MissionData->LoadMission(QString(), script, false);
     MissionData->Busy = false;
+    ShowLoadSummary();
 
     section = QStringLiteral("04: Updating images");
     if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);

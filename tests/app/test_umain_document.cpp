@@ -594,3 +594,34 @@ TEST(Document, AMissionWithAFileNameAsLongAsTheSystemAllowsSavesInPlace) {
     EXPECT_EQ(QDir(f.missions).entryList(QDir::Files | QDir::Hidden), QStringList{name});
   }
 }
+
+TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  // The fixture's mission (lines 1 to 15) with a building code of the
+  // game's in place of one no building has.
+  const QByteArray clean = MissionScript().replace("!SET_HOUSE 26 ", "!SET_HOUSE 11 ");
+  f.script.choosePath(
+      f.writeMission(QStringLiteral("odd.dat"), clean + "!SET_HOUSE 99 3 4\r\n// fine !really\r\n!NOPE 1\r\n"));
+  w.TheOpenFile(false);
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_FALSE(w.lblPassedOver->isHidden());
+  EXPECT_EQ(w.lblPassedOver->parentWidget(), w.stbGUI);
+  EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 2"));
+  EXPECT_EQ(w.lblPassedOver->toolTip(), QStringLiteral("Line 16: !SET_HOUSE 99 3 4\nLine 18: !NOPE 1"));
+
+  // A re-parse is a load of its own; one that passes over nothing shows nothing.
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_TRUE(w.lblPassedOver->isHidden());
+  EXPECT_TRUE(w.lblPassedOver->text().isEmpty());
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->appendPlainText(QStringLiteral("!NOPE 2"));
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 1"));
+  f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), clean));
+  w.SetFileHasSaved(true);
+  w.TheOpenFile(false);
+  EXPECT_TRUE(w.lblPassedOver->isHidden());
+  EXPECT_TRUE(f.script.messages().isEmpty());
+}
