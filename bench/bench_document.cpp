@@ -1,114 +1,22 @@
 // Opening a generated mission the way the command line does, from start-up
 // until the window is ready, and saving it again, for growing missions on a
 // map of the largest size. The time per command must stay flat as the
-// mission grows.
+// mission grows. The open is measured against its floor, taken in turns in
+// the same run: the same tree items and scene pictures put into a bare tree
+// control and a bare scene.
 
 #include <benchmark/benchmark.h>
 
-#include "benchmain.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "app/appenvironment.h"
-#include "app/uEditMapFile.h"
-#include "app/uinit.h"
-#include "app/umain.h"
-#include "app/usethovdir.h"
-#include "mission/udialogtext.h"
-#include "mission/umap.h"
-#include "mission/umissionobjects.h"
+#include "benchmain.h"
+#include "benchwindow.h"
 #include "platform/scriptedprompts.h"
-#include "support/mapfiles.h"
-#include "support/missiongen.h"
 
 namespace {
 
-// A program folder with its settings, a game folder with the mission's map
-// (220 by 220 tiles) and the mission file, encoded.
-class Setting {
- public:
-  explicit Setting(int commands) {
-    QDir root(dir_.path());
-    root.mkpath(QStringLiteral("program"));
-    root.mkpath(QStringLiteral("game/data/mission/sMaps"));
-    program = root.filePath(QStringLiteral("program")) + QLatin1Char('/');
-    const QString game = root.filePath(QStringLiteral("game"));
-    testmaps::writeMapFile(game + QStringLiteral("/data/mission/sMaps/generated.map"), 220, 220);
-    write(program + QStringLiteral("hovedit.ini"),
-          "[Main]\r\nHoVDir=" + game.toLocal8Bit() + "\r\nLanguage=en\r\n");
-    mission = program + QStringLiteral("generated.dat");
-    QByteArray script = GenerateSinglePlayerMission(commands, 8);
-    for (char& c : script) c = char(c ^ char(0xA7));
-    write(mission, script);
-
-    AppEnvironment env;
-    env.programFile = program + QStringLiteral("hovedit");
-    env.programFolder = program;
-    env.configFolder = root.filePath(QStringLiteral("config"));
-    env.arguments = {mission};
-    env.sleep = [](int) {};
-    env.startDetached = [](const QString&, const QStringList&) { return true; };
-    env.openUrl = [](const QUrl&) { return true; };
-    env.terminate = [](int) {};
-    appEnvironment() = env;
-  }
-
-  static void write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-  }
-
-  QString program;
-  QString mission;
-
- private:
-  QTemporaryDir dir_;
-};
-
-// The windows the program makes at start, as the program makes them.
-class Windows {
- public:
-  Windows() {
-    DialogText = nullptr;
-    MissionData = nullptr;
-    MapData = nullptr;
-    window = std::make_unique<TfrmHoVEd>();
-    dialog = std::make_unique<TfrmGetHoVDir>();
-    mapDialog = std::make_unique<TfrmEditMap>();
-    splash = std::make_unique<TfrmInit>();
-    frmHoVEd = window.get();
-    frmGetHoVDir = dialog.get();
-    frmEditMap = mapDialog.get();
-    frmInit = splash.get();
-  }
-  ~Windows() {
-    splash.reset();
-    mapDialog.reset();
-    dialog.reset();
-    window.reset();
-    frmInit = nullptr;
-    frmEditMap = nullptr;
-    frmGetHoVDir = nullptr;
-    frmHoVEd = nullptr;
-    delete DialogText;
-    DialogText = nullptr;
-  }
-  // Start-up with the mission on the command line, until the window is
-  // ready; the first-run timer's work is run at once.
-  void Start() {
-    window->Display_Form(false, true);
-    window->tmrFirstRunTimer();
-  }
-
-  std::unique_ptr<TfrmHoVEd> window;
-  std::unique_ptr<TfrmGetHoVDir> dialog;
-  std::unique_ptr<TfrmEditMap> mapDialog;
-  std::unique_ptr<TfrmInit> splash;
-};
+using benchwindow::Setting;
+using benchwindow::Windows;
 
 void PerCommand(benchmark::State& state, int commands) {
   state.counters["per_command"] = benchmark::Counter(
@@ -119,21 +27,30 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
   const int commands = int(state.range(0));
   Setting setting(commands);
   prompts::ScriptedPrompts prompts;  // a message box must never wait here
+  std::vector<double> program;
+  std::vector<double> floor;
   for (auto _ : state) {
-    state.PauseTiming();
     auto windows = std::make_unique<Windows>();
-    state.ResumeTiming();
+    const double ms = benchwindow::MillisecondsOf([&] { windows->Start(); });
+    program.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
 
-    windows->Start();
-
-    state.PauseTiming();
     if (!prompts.messages().isEmpty()) state.SkipWithError("the open showed a message");
     if (windows->window->CurrentlyEditName != QLatin1String("generated.dat")) state.SkipWithError("not opened");
-    if (MapData == nullptr || MapData->SizeX != 220) state.counters["map_loaded"] = 0;
+    if (MapData == nullptr || MapData->SizeX != 220) state.SkipWithError("the map was not loaded");
+
+    const auto shown = benchwindow::Snapshot::Of(*windows->window->TreeView, *windows->window->sbMap);
+    state.counters["tree_items"] = double(shown.nodes.size());
+    state.counters["scene_items"] = double(shown.pictures.size());
     windows.reset();
-    state.ResumeTiming();
+    {
+      QTreeWidget tree;
+      QGraphicsScene scene;
+      floor.push_back(benchwindow::MillisecondsOf([&] { shown.InsertInto(tree, scene); }));
+    }
   }
-  PerCommand(state, commands);
+  benchwindow::ReportAgainstFloor(state, program, floor);
+  state.counters["us_per_command"] = benchwindow::SpreadOf(program).median * 1000.0 / commands;
 }
 
 void BM_SaveOpenedMission(benchmark::State& state) {
@@ -151,7 +68,13 @@ void BM_SaveOpenedMission(benchmark::State& state) {
   PerCommand(state, commands);
 }
 
-BENCHMARK(BM_OpenFromCommandLine)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenFromCommandLine)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(5.0);
 BENCHMARK(BM_SaveOpenedMission)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -19,6 +19,37 @@ QImage blank(int width, int height) {
   return image;
 }
 
+QPixmap keptAsDrawn(const QImage& image) {
+  // Every picture of the two largest lists passes through here at start-up:
+  // the last drawn row is sought from the bottom, then in the rows above it
+  // each row only right of the last drawn column found so far.
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int width = argb.width();
+  auto drawn = [](QRgb pixel) { return qAlpha(pixel) != 0; };
+  int bottom = 0;
+  for (int y = argb.height() - 1; y >= 0 && bottom == 0; --y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (drawn(row[x])) {
+        bottom = y + 1;
+        break;
+      }
+    }
+  }
+  int right = 0;
+  for (int y = 0; y < bottom; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = width - 1; x >= right; --x) {
+      if (drawn(row[x])) {
+        right = x + 1;
+        break;
+      }
+    }
+  }
+  // A picture with nothing drawn keeps one transparent pixel.
+  return QPixmap::fromImage(image.copy(0, 0, qMax(1, right), qMax(1, bottom)));
+}
+
 QColor teamColour(int team) {
   static const QColor colours[8] = {
       QColor(205, 30, 30),   QColor(60, 140, 235), QColor(100, 215, 40), QColor(145, 60, 185),
@@ -149,7 +180,7 @@ constexpr TreeAnchor kTreeAnchors[81] = {
 // tile; its height follows how far above the tile the picture reaches.
 QPixmap mapTreePicture(int index) {
   QImage image = blank(200, 200);
-  if (index == 0) return QPixmap::fromImage(image);
+  if (index == 0) return keptAsDrawn(image);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const TreeAnchor a = kTreeAnchors[index];
@@ -209,7 +240,8 @@ QPixmap mapTreePicture(int index) {
       p.drawEllipse(QRectF(cx - width / 4, base - height * 0.92, width / 2.2, height * 0.3));
     }
   }
-  return QPixmap::fromImage(image);
+  p.end();
+  return keptAsDrawn(image);
 }
 
 // The context menu glyphs, 16 by 16: expand, up, down, add, delete,

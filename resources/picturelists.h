@@ -10,8 +10,10 @@
 struct PictureLists {
   std::array<QVector<QPixmap>, 4> ilTiles;  // 256 each, 40 x 40: terrain in the four rotations
   QVector<QPixmap> ilMiniMapTiles;          // 256, 1 x 1: minimap colour per terrain tile
-  QVector<QPixmap> ilMapObjects;            // 310, 200 wide x 300 high: master pictures
-  QVector<QPixmap> ilTrees;                 // 81, 200 x 200: the map's own objects
+  // Drawn on 200 wide x 300 high and 200 x 200 canvases, each kept only up
+  // to its last drawn column and row (see picturegen::keptAsDrawn).
+  QVector<QPixmap> ilMapObjects;            // 310: master pictures
+  QVector<QPixmap> ilTrees;                 // 81: the map's own objects
   QVector<QPixmap> imTreeView;              // 154, 32 x 32: tree node pictures
   QVector<QPixmap> ilPM;                    // 12, 16 x 16: context menu pictures
   QCursor crGrabHand;                       // 16 x 16, hot spot (8, 8): shown while panning

@@ -16,6 +16,12 @@ namespace picturegen {
 // A fully transparent picture to draw on.
 QImage blank(int width, int height);
 
+// The part of a drawn picture from its top-left corner to the last drawn
+// pixel's column and row. The map places its pictures by that corner, so
+// this part shows the same; the transparent rest of a full-size canvas
+// would only take memory, and time at every scroll step.
+QPixmap keptAsDrawn(const QImage& image);
+
 // Colours of teams 1..8 (index 0..7) as the markers and dots show them.
 QColor teamColour(int team);
 
@@ -35,7 +41,7 @@ void figure(QPainter& p, const QPointF& feet, const QColor& body, const QColor& 
 int buildingPicture(int buildingType);
 
 // The lists, each made whole by its own file.
-QVector<QPixmap> makeMapObjects();  // 310, 200 x 300
+QVector<QPixmap> makeMapObjects();  // 310, at most 200 x 300
 QVector<QPixmap> makeTreeIcons();   // 154, 32 x 32
 
 }  // namespace picturegen

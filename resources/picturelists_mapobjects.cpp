@@ -457,7 +457,7 @@ int buildingPicture(int buildingType) {
 QVector<QPixmap> makeMapObjects() {
   QVector<QPixmap> pictures;
   pictures.reserve(310);
-  for (int i = 0; i < 310; ++i) pictures.append(QPixmap::fromImage(mapObject(i)));
+  for (int i = 0; i < 310; ++i) pictures.append(keptAsDrawn(mapObject(i)));
   return pictures;
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/umain_host.h"
 #include "app/umain_synedit.h"
+#include "dialogs/uHoVObjectDialogs_bridge.h"
 #include "mission/udialogtext.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
@@ -126,6 +127,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectStartupHandlers();
   ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
+  ConnectBridgeHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 #include <memory>
@@ -37,6 +38,8 @@ class QTreeWidget;
 class TSynAnySyn;
 class TSynEdit;
 class THoVEdMissionHost;
+class THoVEditBridge;
+class TGenericMissionObject;
 
 // The application title; it stays in English in every language.
 inline const QString maintitle = QStringLiteral("Hollowvale Mission Editor");
@@ -539,6 +542,67 @@ class TfrmHoVEd : public QMainWindow {
   static const std::array<const char*, THoVUnitsTypesCount> UnitPictureNames;
   static const std::array<const char*, THoVAnimalTypesCount> AnimalPictureNames;
   static const std::array<const char*, THoVTroupTypesCount> TroopPictureNames;
+
+  // ---- Adding and editing commands through their dialogs (the Script
+  // page's command buttons, Edit Current Line, and the tree's item
+  // properties through the EditLine...Dlg operations with FromObject) ----
+  void AddTextAtCurrent(const QString& S);
+  void ReplaceTextAtCurrent(const QString& S);
+  bool AIAttackSlotFree(int Index) const;
+  int GetFreeAIAttackSlot() const;
+  static QString LeftStrTo(const QString& S, const QString& Sub);
+  static QStringList GetParams(const QString& S);
+  static THoVObjectType ReturnTypeFromCommand(const QString& Command);
+  void DisplayEditXYForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditXYNumForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditXYDirForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditTroupForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditAIDefenceForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditAIAttackForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditXYDropDownForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditDropDownForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditNumDropDownForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditNumDropDownDropDownForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditNumForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  void DisplayEditNoDlgForm(THoVObjectType ObjectType, THovObjectMode Mode);
+  // A command button of the Script page: the command of its kind added
+  // below the caret line.
+  void btnAddCommandClick(THoVObjectType ObjectType);
+  // Edit Current Line (Edit menu, Ctrl+E, the editor's pop-up menu).
+  void btnEditLineClick();
+  // With FromObject the operation edits Obj (Params unused) and sets its
+  // Confirmed flag on OK; otherwise it edits the caret line from Params.
+  // Each returns Obj.
+  TGenericMissionObject* EditLineXYDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                       TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineXYDropDownDlg(THoVObjectType ObjectType, const QStringList& Params,
+                                               bool FromObject, TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineBuildingDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                             TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineDropDownDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                             TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineNumDropDownDlg(THoVObjectType ObjectType, const QStringList& Params,
+                                                bool FromObject, TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineColorDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                          TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineNumDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                        TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineNumDropDownDropDownDlg(THoVObjectType ObjectType, const QStringList& Params,
+                                                        bool FromObject, TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineXYNumDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                          TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineTroupDlg(THoVObjectType ObjectType, const QStringList& Params, bool FromObject,
+                                          TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineAIDefenceDlg(THoVObjectType ObjectType, const QStringList& Params,
+                                              bool FromObject, TGenericMissionObject* Obj);
+  TGenericMissionObject* EditLineAIAttackDlg(THoVObjectType ObjectType, const QStringList& Params,
+                                             bool FromObject, TGenericMissionObject* Obj);
+  void EditLineXYDirDlg(THoVObjectType ObjectType, const QStringList& Params);
+
+ private:
+  void ConnectBridgeHandlers();
+  std::unique_ptr<THoVEditBridge> bridge_;
+  // ---- end of the dialogs' block ----
 
  protected:
   void closeEvent(QCloseEvent* event) override;

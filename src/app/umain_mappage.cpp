@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "app/umain.h"
+#include "mission/umap.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
 #include "windowpictures.h"
@@ -152,11 +153,9 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   auto* holder = new QVBoxLayout(pnlScrollBoxHolder);
   holder->setContentsMargins(0, 0, 0, 0);
   sbMapScene = named(new QGraphicsScene(this), QStringLiteral("sbMapScene"));
-  // A large mission puts tens of thousands of pictures on few tiles, and a
-  // load resizes and moves each of them: the scene's spatial index would
-  // search a crowded bucket at every such change, a cost that grows with
-  // the square of the mission. The view finds its pictures without it.
-  sbMapScene->setItemIndexMethod(QGraphicsScene::NoIndex);
+  // Nothing stands on the map yet; the mission's first redraw indexes the
+  // scene (see SetMapSceneIndexed).
+  SetMapSceneIndexed(sbMapScene, false);
   sbMap = named(new QGraphicsView(sbMapScene, pnlScrollBoxHolder), QStringLiteral("sbMap"));
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sbMap->setBackgroundBrush(Qt::black);

@@ -37,7 +37,9 @@ QString DialogCaption(THoVObjectType ObjectType, THovObjectMode Mode);
 // blank ("SET_AI_CHARACTER RECRUTS"). Empty for a kind outside the table.
 QString CommandKeyword(THoVObjectType ObjectType);
 
-// The dialogs' look: a small bold face in the window-text colour.
+// The dialogs' font: "MS Sans Serif", 8 points, bold, in the system's
+// window-text colour. The forms' frame applies it when it is built; a
+// component applies it again on screens that are not 96 pixels per inch.
 void SetDialogFont(QWidget& Widget);
 
 // The part of S before its last Sub, and after its first Sub; empty when

@@ -18,6 +18,7 @@ struct THoVBaseObject {
 
   void SetObjectType(THoVObjectType AObjectType) { ObjectType = AObjectType; }
   void SetMode(THovObjectMode AMode) { Mode = AMode; }
+  bool operator==(const THoVBaseObject&) const = default;
 
  protected:
   explicit THoVBaseObject(THoVObjectType AObjectType) { SetObjectType(AObjectType); }
@@ -27,6 +28,7 @@ struct THoVEditXYObject : THoVBaseObject {
   int X = 0;
   int Y = 0;
   explicit THoVEditXYObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditXYObject&) const = default;
   void SetX(int Value) { X = Value; }
   void SetY(int Value) { Y = Value; }
   QString GetText() const;
@@ -37,6 +39,7 @@ struct THoVEditXYDropDownObject : THoVBaseObject {
   int Y = 0;
   int Code = 0;
   explicit THoVEditXYDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditXYDropDownObject&) const = default;
   void SetX(int Value) { X = Value; }
   void SetY(int Value) { Y = Value; }
   QString GetText() const;
@@ -49,6 +52,7 @@ struct THoVEditBuildingObject : THoVBaseObject {
   int Code = 0;
   int HealthLost = 0;
   explicit THoVEditBuildingObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditBuildingObject&) const = default;
   void SetX(int Value) { X = Value; }
   void SetY(int Value) { Y = Value; }
 };
@@ -56,10 +60,17 @@ struct THoVEditBuildingObject : THoVBaseObject {
 // For hvoMiniMapColor, Code is a colour row before Store and the palette
 // index after. For hvoTeamColor, Code stays the colour row and Store puts
 // the row's remap text into Remap.
+//
+// A colour that no row holds comes in as row 73 ("Custom"). Its own values
+// must survive a dialog left on "Custom": the caller puts the palette index
+// as read into CustomPaletteIndex (minimap) or the remap as read into Remap
+// (team colour), and Store keeps them.
 struct THoVEditDropDownObject : THoVBaseObject {
   int Code = 0;
   QString Remap;
+  int CustomPaletteIndex = -1;  // -1: none known
   explicit THoVEditDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditDropDownObject&) const = default;
   QString GetText() const;
 };
 
@@ -67,6 +78,7 @@ struct THoVEditNumDropDownObject : THoVBaseObject {
   int Num = 0;
   int Code = 0;
   explicit THoVEditNumDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditNumDropDownObject&) const = default;
   QString GetText() const;
 };
 
@@ -77,12 +89,14 @@ struct THoVEditColorObject : THoVBaseObject {
   QString Remap;
   int ColourIndex = 0;
   explicit THoVEditColorObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditColorObject&) const = default;
   QString GetText() const;
 };
 
 struct THoVEditNumObject : THoVBaseObject {
   int Num = 0;
   explicit THoVEditNumObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditNumObject&) const = default;
   QString GetText() const;
 };
 
@@ -94,6 +108,7 @@ struct THoVEditNumDropDownDropDownObject : THoVBaseObject {
   int Status = 0;
   int Message = 0;
   explicit THoVEditNumDropDownDropDownObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditNumDropDownDropDownObject&) const = default;
   QString GetText() const;
 };
 
@@ -102,6 +117,7 @@ struct THoVEditXYNumObject : THoVBaseObject {
   int Y = 0;
   int Radius = 0;
   explicit THoVEditXYNumObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditXYNumObject&) const = default;
   QString GetText() const;
 };
 
@@ -110,6 +126,7 @@ struct THoVEditXYDirObject : THoVBaseObject {
   int Y = 0;
   int Direction = 0;
   explicit THoVEditXYDirObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditXYDirObject&) const = default;
   QString GetText() const;
 };
 
@@ -130,6 +147,7 @@ struct THoVEditTroupObject : THoVBaseObject {
   int AttackY = 0;
   bool FullCondition = false;
   explicit THoVEditTroupObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditTroupObject&) const = default;
   QString GetText() const;
 };
 
@@ -141,6 +159,7 @@ struct THoVEditAIDefenceObject : THoVBaseObject {
   int AITroopCode = 0;
   int LineCode = 0;
   explicit THoVEditAIDefenceObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditAIDefenceObject&) const = default;
   QString GetText() const;
 };
 
@@ -161,6 +180,7 @@ struct THoVEditAIAttackObject : THoVBaseObject {
   bool TakeAll = false;
   int Range = 0;
   explicit THoVEditAIAttackObject(THoVObjectType AObjectType) : THoVBaseObject(AObjectType) {}
+  bool operator==(const THoVEditAIAttackObject&) const = default;
   // The attack's block of "!SET_AI_ATTACK" lines ending in
   // "!COPY_AI_ATTACK " + Index.
   QStringList GetLines(int Index) const;

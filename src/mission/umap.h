@@ -55,6 +55,14 @@ struct TTreeOffsetData {
 // without a picture of their own show tree picture 0, the empty one.
 const std::array<TTreeOffsetData, 256>& MapObjectOffsets();
 
+// The map scene's spatial index. Without it every scroll step looks at every
+// picture of the mission; with it, each picture made, moved or freed updates
+// the index, and a load or unload puts tens of thousands of pictures on few
+// tiles first, so every such update searches a crowded part of the index.
+// So bulk changes drop the index (false) and the mission's redraw builds it
+// again once they are done (true).
+void SetMapSceneIndexed(QGraphicsScene* Scene, bool Indexed);
+
 class TMapData {
  public:
   static constexpr int MaxMapSize = 220;    // tiles in each direction

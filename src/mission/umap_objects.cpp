@@ -55,6 +55,7 @@ const std::array<TTreeOffsetData, 256>& MapObjectOffsets() {
 }
 
 void TMapData::CreateMapObjectImages() {
+  SetMapSceneIndexed(scene_, false);
   const auto& offsets = MapObjectOffsets();
   for (int y = 1; y <= SizeY; ++y) {
     for (int x = 1; x <= SizeX; ++x) {
@@ -79,6 +80,7 @@ void TMapData::CreateMapObjectImages() {
 }
 
 void TMapData::FreeMapObjectImages() {
+  SetMapSceneIndexed(scene_, false);
   // Last made, first deleted: the scene then drops each picture from the
   // end of its lists instead of shifting every later one down.
   for (int y = MaxMapSize; y >= 0; --y) {

@@ -439,6 +439,8 @@ class TMissionData {
   // Set while the grid is rebuilt and walked; a refresh asked for then
   // waits for the next one.
   bool drawing_ = false;
+  // The mission type while drawing_ is set.
+  bool drawingMultiplayer_ = false;
 
  public:
 

@@ -110,6 +110,11 @@ void TMissionData::RefreshMission() {
   // doing even that for every object freed by an unload makes unloading
   // a large mission cost the square of its size.
   if (Busy || drawing_) return;
+  // However the refresh ends, the map's pictures are where they stay until
+  // the next change: the scene indexes them once for the scroll steps.
+  struct IndexOnLeaving {
+    ~IndexOnLeaving() { SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, true); }
+  } index;
   MapPanelHidden hidden;
   QTreeWidget* tree = Tree();
 
@@ -123,6 +128,9 @@ void TMissionData::RefreshMission() {
 
   if (!NeedsRefresh) return;
   NeedsRefresh = false;
+  // Every object asks this while it is drawn; the answer cannot change
+  // before the redraw is done.
+  drawingMultiplayer_ = IsMultiplayerMission();
 
   {
     FlagSet drawing(drawing_);
@@ -227,7 +235,11 @@ void TMissionData::RestackPictures() {
               source = MissionHost->TreeImages(ObjectOffsets.MapObjects[m].Picture);
             }
           }
-          picture->setPixmap(source ? *source : QPixmap());
+          // Setting a picture moves the item in the scene's index even
+          // when it stays the same, and every redraw comes here for every
+          // map object.
+          const QPixmap wanted = source ? *source : QPixmap();
+          if (picture->pixmap().cacheKey() != wanted.cacheKey()) picture->setPixmap(wanted);
         }
       }
       if (cell->Occupied) {

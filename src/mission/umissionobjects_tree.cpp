@@ -143,6 +143,8 @@ int TMissionData::CountTeamNodes() const {
 }
 
 bool TMissionData::IsMultiplayerMission() const {
+  // A redraw asks once for every object; the tree stands still meanwhile.
+  if (drawing_) return drawingMultiplayer_;
   const TGenericMissionObject* obj = NodeData(FindNode(Tree(), rsmissiontype));
   return obj && (obj->MissionType == hovmMultiplayer ||
                  obj->MissionType == hovmMultiplayerAllFighting);
@@ -303,6 +305,8 @@ void TMissionData::UnloadMission(bool Again) {
     explicit BusyGuard(TMissionData* d) : data(d) { data->Busy = true; }
     ~BusyGuard() { data->Busy = false; }
   } guard(this);
+  // Every picture of the mission goes: no index update for each of them.
+  SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, false);
 
   if (tree) {
     QTreeWidgetItem* loading = nullptr;

@@ -19,13 +19,17 @@ QByteArray trimControls(const QByteArray& s) {
 }  // namespace
 
 THoVObjectType CommandToObjectType(const QByteArray& Command) {
-  THoVObjectType result = hvoNull;
-  for (int i = 0; i < THoVObjectTypeCount; ++i) {
-    if (Command == QByteArray("!") + CommandFixed[i].Command) result = THoVObjectType(i);
+  // Every command of a script comes through here: the keyword is compared
+  // in place, behind its "!", with no text built for the comparison.
+  if (Command.isEmpty() || Command[0] != '!') return hvoNull;
+  const QByteArrayView word = QByteArrayView(Command).sliced(1);
+  if (word == "SET_AI_ATTACK" || word == "COPY_AI_ATTACK") return hvoAIAttack;
+  if (word == "SET_MAP") return hvoSetMap;
+  // From the end, so that of two rows sharing a keyword the later one wins.
+  for (int i = THoVObjectTypeCount - 1; i >= 0; --i) {
+    if (word == QByteArrayView(CommandFixed[std::size_t(i)].Command)) return THoVObjectType(i);
   }
-  if (Command == "!SET_AI_ATTACK" || Command == "!COPY_AI_ATTACK") result = hvoAIAttack;
-  if (Command == "!SET_MAP") result = hvoSetMap;
-  return result;
+  return hvoNull;
 }
 
 QByteArray CharAt(const QByteArray& S, int N) {

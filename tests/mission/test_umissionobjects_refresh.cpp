@@ -1,4 +1,6 @@
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QSet>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -457,3 +459,74 @@ TEST_F(RefreshTest, ANewMissionStateTakesOverTheMapsRedraw) {
 }
 
 }  // namespace
+
+namespace {
+
+// The visible items a full scan finds over each part of the map, against
+// what the scene's own search answers there.
+void ExpectIndexAgreesWithScan(QGraphicsScene& scene, const char* step) {
+  const QList<QGraphicsItem*> all = scene.items();
+  for (int top = 0; top < 30 * 40; top += 170) {
+    for (int left = 0; left < 30 * 40; left += 230) {
+      const QRectF part(left + 0.5, top + 0.5, 399, 299);
+      QSet<QGraphicsItem*> scanned;
+      for (QGraphicsItem* item : all) {
+        if (item->isVisible() && item->sceneBoundingRect().intersects(part)) scanned.insert(item);
+      }
+      QSet<QGraphicsItem*> found;
+      for (QGraphicsItem* item : scene.items(part, Qt::IntersectsItemBoundingRect)) {
+        // A terrain picture not drawn yet has no size; the scene counts it
+        // as a point.
+        if (!item->sceneBoundingRect().isEmpty()) found.insert(item);
+      }
+      EXPECT_EQ(found, scanned)
+          << step << " at " << left << "," << top;
+    }
+  }
+}
+
+}  // namespace
+
+TEST_F(RefreshTest, TheIndexedSceneFindsWhatAFullScanFindsAfterEveryChange) {
+  QGraphicsScene& scene = *host.scene;
+  // Trees on every seventh tile of every fifth row.
+  loadMap(30, 30, testmaps::stripes);
+  buildSinglePlayer(2);
+  std::vector<TGenericMissionObject*> objects;
+  for (int i = 0; i < 60; ++i) {
+    const THoVObjectType kinds[] = {hvoRoad, hvoBuilding, hvoUnit, hvoPloughfield};
+    const QString groups[] = {rsroads, rsbuildings, rsunits, rsploughfields};
+    const int k = i % 4;
+    objects.push_back(add(under(teamNode(1 + i % 2), groups[k]), kinds[k], (i * 7) % 28, (i * 11) % 28));
+  }
+  refresh();
+  // Scroll steps search the index, which a redraw leaves in place.
+  EXPECT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+  ExpectIndexAgreesWithScan(scene, "loaded");
+
+  // Dragged across the map, one object after another, each drop redrawn.
+  for (int i = 0; i < 6; ++i) {
+    objects[std::size_t(i)]->X = 27 - i;
+    objects[std::size_t(i)]->Y = 2 + 4 * i;
+    refresh();
+  }
+  ExpectIndexAgreesWithScan(scene, "dragged");
+
+  // Deleted, and one placed where they stood.
+  delete objects[7]->Node;
+  delete objects[8]->Node;
+  add(under(teamNode(1), rsunits), hvoUnit, 20, 20);
+  refresh();
+  EXPECT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+  ExpectIndexAgreesWithScan(scene, "deleted");
+
+  // Another map under the same mission.
+  loadMap(30, 30, [](int x, int y) { return testmaps::TileBytes{5, 0, (x + y) % 3 == 0 ? 2 : 255}; });
+  EXPECT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+  ExpectIndexAgreesWithScan(scene, "new map");
+
+  // Unloaded and drawn again from an empty tree.
+  MissionData->UnloadMission(true);
+  refresh();
+  ExpectIndexAgreesWithScan(scene, "unloaded");
+}

@@ -18,6 +18,8 @@ struct ListCase {
   const QVector<QPixmap>* list;
   int count;
   QSize size;
+  // Kept only up to the last drawn column and row of a canvas of that size.
+  bool keptAsDrawn = false;
 };
 
 std::vector<ListCase> allLists() {
@@ -25,8 +27,8 @@ std::vector<ListCase> allLists() {
   return {
       {"ilTiles0", &l.ilTiles[0], 256, {40, 40}},        {"ilTiles1", &l.ilTiles[1], 256, {40, 40}},
       {"ilTiles2", &l.ilTiles[2], 256, {40, 40}},        {"ilTiles3", &l.ilTiles[3], 256, {40, 40}},
-      {"ilMiniMapTiles", &l.ilMiniMapTiles, 256, {1, 1}}, {"ilMapObjects", &l.ilMapObjects, 310, {200, 300}},
-      {"ilTrees", &l.ilTrees, 81, {200, 200}},            {"imTreeView", &l.imTreeView, 154, {32, 32}},
+      {"ilMiniMapTiles", &l.ilMiniMapTiles, 256, {1, 1}}, {"ilMapObjects", &l.ilMapObjects, 310, {200, 300}, true},
+      {"ilTrees", &l.ilTrees, 81, {200, 200}, true},          {"imTreeView", &l.imTreeView, 154, {32, 32}},
       {"ilPM", &l.ilPM, 12, {16, 16}},
   };
 }
@@ -36,7 +38,22 @@ TEST(PictureLists, EveryListHasItsCountAndSize) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.list->size(), c.count);
     for (int i = 0; i < c.list->size(); ++i) {
-      ASSERT_EQ(c.list->at(i).size(), c.size) << "picture " << i;
+      const QSize size = c.list->at(i).size();
+      if (!c.keptAsDrawn) {
+        ASSERT_EQ(size, c.size) << "picture " << i;
+        continue;
+      }
+      ASSERT_TRUE(size.width() >= 1 && size.height() >= 1 && size.width() <= c.size.width() &&
+                  size.height() <= c.size.height())
+          << "picture " << i;
+      // Something is drawn in the last column and in the last row, unless
+      // nothing is drawn at all.
+      const QImage image = c.list->at(i).toImage().convertToFormat(QImage::Format_ARGB32);
+      bool inLastColumn = false;
+      bool inLastRow = false;
+      for (int y = 0; y < image.height(); ++y) inLastColumn |= qAlpha(image.pixel(image.width() - 1, y)) != 0;
+      for (int x = 0; x < image.width(); ++x) inLastRow |= qAlpha(image.pixel(x, image.height() - 1)) != 0;
+      EXPECT_TRUE((inLastColumn && inLastRow) || size == QSize(1, 1)) << "picture " << i;
     }
   }
 }
