@@ -1,10 +1,12 @@
 // The settings reader, IniFile::parse, on any bytes, under Latin-1 and
 // under a Cyrillic code page (the first byte of the input chooses).
 //
-// Promises: what was read, written out and read again is written out the
-// same (a settings file survives any number of saves), and every key of
-// the written file reads back as the value written, as text, number and
-// switch alike.
+// Promises: what was read is written out as UTF-8; written out and read
+// again it is written out the same (a settings file survives any number of
+// saves); and every key of the written file reads back as the value
+// written, as text, number and switch alike.
+
+#include <QStringDecoder>
 
 #include "fuzzsupport.h"
 #include "platform/codepage.h"
@@ -14,11 +16,14 @@ namespace {
 
 // The written file is "[name]" lines, each followed by its "key=value"
 // lines and an empty line.
-void expectEveryLineReadsBack(const IniFile& ini, const QByteArray& written) {
+void expectEveryLineReadsBack(const IniFile& ini, const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString written = utf8.decode(bytes);
+  FUZZ_EXPECT(!utf8.hasError());
   QString section;
   bool header = true;
-  for (QByteArray line : written.split('\n')) {
-    if (!line.endsWith('\r')) {
+  for (QString line : written.split(QLatin1Char('\n'))) {
+    if (!line.endsWith(QLatin1Char('\r'))) {
       FUZZ_EXPECT(line.isEmpty());  // after the last line break
       continue;
     }
@@ -29,21 +34,21 @@ void expectEveryLineReadsBack(const IniFile& ini, const QByteArray& written) {
       continue;
     }
     if (header) {
-      FUZZ_EXPECT(line.startsWith('[') && line.endsWith(']'));
-      section = codepage::toText(line.mid(1, line.size() - 2));
+      FUZZ_EXPECT(line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')));
+      section = line.mid(1, line.size() - 2);
       header = false;
       continue;
     }
-    const qsizetype eq = line.indexOf('=');
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
     FUZZ_EXPECT(eq >= 0);
-    const QString key = codepage::toText(line.left(eq));
-    const QByteArray value = line.mid(eq + 1);
+    const QString key = line.left(eq);
+    const QString value = line.mid(eq + 1);
     FUZZ_EXPECT(ini.hasKey(section, key));
-    FUZZ_EXPECT(ini.readString(section, key, QString()) == codepage::toText(value));
+    FUZZ_EXPECT(ini.readString(section, key, QString()) == value);
     bool ok = false;
     const int number = value.trimmed().toInt(&ok);
     FUZZ_EXPECT(ini.readInteger(section, key, -7) == (ok ? number : -7));
-    FUZZ_EXPECT(ini.readBool(section, key, false) == value.startsWith('1'));
+    FUZZ_EXPECT(ini.readBool(section, key, false) == value.startsWith(QLatin1Char('1')));
   }
 }
 

@@ -303,7 +303,7 @@ QPushButton* TfrmHoVEd::AutoSizeButton(QPushButton* Button) {
 
 void ApplyLanguageCatalogue(const QString& LangCode) {
   Catalogue catalogue;
-  if (catalogue.load(QStringLiteral("lang/hovedit.") + LangCode + QStringLiteral(".mo"))) {
+  if (catalogue.load(CataloguePath(LangCode))) {
     ustrings::applyCatalogue(catalogue);
     // Scripts and names are 8-bit text in the catalogue's own code page.
     if (!catalogue.charset().isEmpty()) codepage::setCodePage(catalogue.charset());

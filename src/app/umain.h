@@ -49,6 +49,9 @@ inline const QString welcomemessage = QStringLiteral("Welcome to Tamsel's Hollow
 inline const QString SettingsFileTitle = QStringLiteral("hovedit.ini");
 // The help file's name, beside the program.
 inline const QString HelpFileTitle = QStringLiteral("hovedit.chm");
+// The titles of the file dialogs that open a file and that save a mission.
+inline const QString OpenDialogTitle = QStringLiteral("Open Hollowvale Mission File");
+inline const QString SaveDialogTitle = QStringLiteral("Save Mission file as");
 
 // Applies the catalogue "lang/hovedit.<LangCode>.mo" (relative to the
 // current folder) to the resource strings and the code page. A missing or
@@ -377,6 +380,9 @@ class TfrmHoVEd : public QMainWindow {
   QWidget* pnlScrollBoxHolder = nullptr;
   QGraphicsView* sbMap = nullptr;
   QGraphicsScene* sbMapScene = nullptr;
+  // Over the map view, where the map would be: the map file the mission
+  // names and that it is missing. Hidden while the map is there.
+  QLabel* lblMapMissing = nullptr;
 
   // ---- Script page ----
   QTabWidget* pcMissionEditor = nullptr;
@@ -617,8 +623,12 @@ class TfrmHoVEd : public QMainWindow {
   // could not be written (the old file then stays as it was).
   bool WriteSettingsFile();
   // Reloads the map of the mission's "Map File" node from the game folder
-  // Dir when that file exists and is not the map on show.
+  // Dir when that file exists and is not the map on show; a file that is
+  // not there is named over the map view.
   void ReloadMissionMap(const QString& Dir);
+  // Names the missing map file Path over the map view; an empty Path
+  // takes the notice away.
+  void ShowMissingMap(const QString& Path);
   void CreateMenus();
   void CreateTopRow(QWidget* central);
   QWidget* CreateMapPage();

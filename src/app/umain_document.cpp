@@ -157,6 +157,7 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   QString file = OpenDialog.FileName;
   if (!SkipDialog) {
     prompts::FileRequest request;
+    request.title = OpenDialogTitle;
     // The dialog shows the last file opened, or starts in its first folder.
     request.directory = QFileInfo(OpenDialog.FileName).isFile() ? OpenDialog.FileName : OpenDialog.InitialDir;
     request.filter = NonEncoded ? PlainFilter() : EncodedFilter();
@@ -246,8 +247,8 @@ namespace {
 
 void OpenRecent(TfrmHoVEd& Window, int Index) {
   const QString entry = Window.GetRecentFile(Index);
-  // A single blank is an entry too: its open ends in "does not exist".
-  if (entry.isEmpty()) return;
+  // An entry never set holds a single blank: there is nothing to open.
+  if (entry.trimmed().isEmpty()) return;
   Window.OpenDialog.FileName = entry;
   Window.TheOpenFile(true);
 }
@@ -293,6 +294,7 @@ void TfrmHoVEd::SaveMissionAs(bool Encoded) {
     return;
   }
   prompts::FileRequest request;
+  request.title = SaveDialogTitle;
   // The dialog starts in the document's folder with its name proposed.
   request.directory = CurrentlyEditPath + CurrentlyEditName;
   request.filter = Encoded ? EncodedFilter() : PlainFilter();

@@ -161,6 +161,16 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   sbMap->setBackgroundBrush(Qt::black);
   sbMap->setMouseTracking(true);
   holder->addWidget(sbMap);
+  // Laid out over the view's picture area, so that it stands where the map
+  // would be and follows every resize; the mouse passes through it.
+  auto* overMap = new QVBoxLayout(sbMap->viewport());
+  lblMapMissing = newLabel(sbMap->viewport(), "lblMapMissing");
+  lblMapMissing->setAlignment(Qt::AlignCenter);
+  lblMapMissing->setWordWrap(true);
+  lblMapMissing->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  lblMapMissing->setAttribute(Qt::WA_TransparentForMouseEvents);
+  lblMapMissing->setVisible(false);
+  overMap->addWidget(lblMapMissing);
   pnlScrollBoxHolder->setVisible(false);
   panels->addWidget(pnlScrollBoxHolder, 1);
   panels->addStretch(0);

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -115,6 +116,12 @@ void TfrmHoVEd::ConnectMapPanelHandlers() {
     if (event->type() == QEvent::Resize && (watched == sbMap || watched == pnlScrollBoxHolder)) {
       sbMapResize();
       sbMapPaint();
+      // A larger view shows blocks that no scroll has drawn yet.
+      if (MapData && watched == sbMap) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        MapData->UpdateVisibleImages(sbMap->horizontalScrollBar()->value(), sbMap->verticalScrollBar()->value(),
+                                     size.width(), size.height(), false);
+      }
     } else if (event->type() == QEvent::MouseMove) {
       const Qt::MouseButtons buttons = static_cast<QMouseEvent*>(event)->buttons();
       if (watched == pnlLeftTab || watched == pcMapItems || watched == tsTreeView ||
@@ -180,12 +187,26 @@ void TfrmHoVEd::ConnectMapPanelHandlers() {
 // ---------------------------------------------------------------------------
 // Loading the map
 
+namespace {
+
+QString MissingMapText(const QString& Path) {
+  return rserrormapfilenotexist + QStringLiteral(": \"") + Path + QLatin1Char('"');
+}
+
+}  // namespace
+
+void TfrmHoVEd::ShowMissingMap(const QString& Path) {
+  lblMapMissing->setText(Path.isEmpty() ? QString() : MissingMapText(Path));
+  lblMapMissing->setVisible(!Path.isEmpty());
+}
+
 void TfrmHoVEd::btnLoadMapClick() {
-  const QString text = edtMapFile->text();
-  const QString path = gamepath::toFilePath(text);
+  // The box and the reports show the path as the file system writes it,
+  // whatever mix of separators it was typed or put together with.
+  const QString path = gamepath::toFilePath(edtMapFile->text());
+  edtMapFile->setText(path);
   if (!QFileInfo::exists(path)) {
-    prompts::error(QString(), rserrormapfilenotexist + QStringLiteral(": \"") + text +
-                                  QLatin1Char('"'));
+    prompts::error(QString(), MissingMapText(path));
     return;
   }
   if (!MapData) return;
@@ -196,7 +217,7 @@ void TfrmHoVEd::btnLoadMapClick() {
   lblStatus->setText(rsloadingmap);
   QCoreApplication::processEvents();
 
-  MapData->LoadFromFile(path);
+  if (MapData->LoadFromFile(path)) ShowMissingMap(QString());
   stbGUI->setPanelText(0, rswidth + QStringLiteral(": ") + QString::number(MapData->SizeX));
   stbGUI->setPanelText(1, rsheight + QStringLiteral(": ") + QString::number(MapData->SizeY));
   MapData->DrawMiniMap();
@@ -230,7 +251,7 @@ void TfrmHoVEd::btnLoadMapClick() {
 
 void TfrmHoVEd::btnBrowseClick() {
   prompts::FileRequest request;
-  request.title = QStringLiteral("Open Hollowvale Mission File");
+  request.title = OpenDialogTitle;
   request.filter = QStringLiteral("Hollowvale Map File (*.map);;All Files (*)");
   const QString file = prompts::current().openFile(request);
   if (file.isEmpty()) return;

@@ -112,12 +112,20 @@ void TfrmHoVEd::SetLanguageCode(const QString& Code) {
 void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
   QTreeWidgetItem* node = TMissionData::FindNode(TreeView, rsmapfile);
   const TGenericMissionObject* obj = node != nullptr ? NodeData(node) : nullptr;
-  if (obj == nullptr) return;
-  QString mapFile = obj->MapFile;
+  QString mapFile = obj != nullptr ? obj->MapFile : QString();
   mapFile.remove(QLatin1Char('"'));
-  if (mapFile.isEmpty()) return;
+  if (mapFile.isEmpty()) {
+    ShowMissingMap(QString());
+    return;
+  }
   const QString path = gamepath::toFilePath(Dir + QLatin1Char('\\') + mapFile);
-  if (!QFileInfo(path).isFile()) return;
+  // Opening stays one step: a missing map (or game folder) is named where
+  // the map would be, without a box to answer.
+  if (!QFileInfo(path).isFile()) {
+    ShowMissingMap(path);
+    return;
+  }
+  ShowMissingMap(QString());
   if (MapData != nullptr && (path == MapData->FileName || path == MapData->RefusedFileName)) return;
   edtMapFile->setText(path);
   btnLoadMapClick();
@@ -144,7 +152,11 @@ QString TfrmHoVEd::GetRecentFile(int Index) const {
 
 void TfrmHoVEd::SetRecentFileArray() {
   const std::array<QAction*, 4> items = {mmiRecentFileOne, mmiRecentFileTwo, mmiRecentFileThree, mmiRecentFileFour};
-  for (size_t i = 0; i < items.size(); ++i) items[i]->setText(RecentFiles[i]);
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->setText(RecentFiles[i]);
+    // A blank entry (never set) offers nothing to open.
+    items[i]->setEnabled(!RecentFiles[i].trimmed().isEmpty());
+  }
 }
 
 void TfrmHoVEd::mmiSetHoVDirClick() {

@@ -43,8 +43,23 @@ namespace {
 constexpr int kSplashWait = 3000;
 // The map cursor picture of the map-object list.
 constexpr int kCursorPicture = 41;
-// The game folder the first-run dialog proposes.
-const QString kDefaultGameFolder = QStringLiteral("C:\\Program Files\\HoV - Emberwake");
+// The game folder the first-run dialog proposes, and the one a Cancel
+// there stores. Off Windows the game's own drive letters mean nothing, so
+// the user's home folder stands for both.
+QString proposedGameFolder() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("C:\\Program Files\\HoV - Emberwake");
+#else
+  return QDir::homePath();
+#endif
+}
+QString cancelledGameFolder() {
+#ifdef Q_OS_WIN
+  return QStringLiteral("C:\\");
+#else
+  return QDir::homePath();
+#endif
+}
 const QString kNoSplash = QStringLiteral("--NoSplash");
 const QString kNoSplashDeleteSettings = QStringLiteral("--NoSplashF");
 // The document name of a mission not yet saved; it stays in English.
@@ -53,6 +68,15 @@ const QString kUntitled = QStringLiteral("Untitled");
 QString firstArgument() {
   const QStringList& arguments = appEnvironment().arguments;
   return arguments.isEmpty() ? QString() : arguments.first();
+}
+
+// Choosing a language whose catalogue is not there would restart into
+// English without a word.
+void TellWhenCatalogueIsMissing(const QString& Code) {
+  if (Code == QLatin1String("en")) return;
+  const QString path = CataloguePath(Code);
+  if (QFileInfo(path).isFile()) return;
+  prompts::information(QString(), rscataloguemissing.arg(QDir::toNativeSeparators(path)));
 }
 
 void terminateProgram(int code) {
@@ -226,7 +250,7 @@ void TfrmHoVEd::tmrFirstRunTimer() {
     ConfigWritable = true;
   } else if (frmGetHoVDir) {
     frmGetHoVDir->SetLang(LanguageCode);
-    frmGetHoVDir->SetHovDir(kDefaultGameFolder);
+    frmGetHoVDir->SetHovDir(proposedGameFolder());
     frmGetHoVDir->SetMessageValue(welcomemessage);
     frmGetHoVDir->gbLanguage->show();
     const int result = prompts::current().runModal(*frmGetHoVDir);
@@ -238,10 +262,11 @@ void TfrmHoVEd::tmrFirstRunTimer() {
       if (QFileInfo(missions).isDir()) OpenDialog.InitialDir = missions;
     } else if (result == TfrmGetHoVDir::LanguageResult) {
       LanguageCode = frmGetHoVDir->GetLang();
+      TellWhenCatalogueIsMissing(LanguageCode);
       SaveConfig();
       ExitForm(10);
     } else {
-      SetHoVDir(QStringLiteral("C:\\"));
+      SetHoVDir(cancelledGameFolder());
     }
   }
 
@@ -307,6 +332,7 @@ void TfrmHoVEd::mmiBosnianClick() { ChangeLangFromMenu(QStringLiteral("bs")); }
 void TfrmHoVEd::mmiRussianClick() { ChangeLangFromMenu(QStringLiteral("ru")); }
 
 void TfrmHoVEd::ChangeLangFromMenu(const QString& Code) {
+  TellWhenCatalogueIsMissing(Code);
   if (prompts::question(QString(), rschangelang, prompts::Yes | prompts::No, prompts::Yes) != prompts::Yes) return;
   SetLanguageCode(Code);
   // Cancel keeps the program running; the language stored takes effect at

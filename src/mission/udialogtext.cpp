@@ -313,13 +313,15 @@ const std::array<THoVColorFixed, THoVColorTypesCount> ColorFixed = {{
 }};
 // clang-format on
 
+QString CataloguePath(const QString& LangCode) {
+  return gamepath::toFilePath(QDir::currentPath(), QStringLiteral("lang\\hovedit.") + LangCode + QStringLiteral(".mo"));
+}
+
 void THoVDialogTextObject::LoadLanguage(const QString& LangCode) {
   ustrings::resetToEnglish();
   codepage::resetToLatin1();
-  const QString path =
-      gamepath::toFilePath(QDir::currentPath(), QStringLiteral("lang\\hovedit.") + LangCode + QStringLiteral(".mo"));
   Catalogue catalogue;
-  if (catalogue.load(path)) {
+  if (catalogue.load(CataloguePath(LangCode))) {
     // Only a single-byte charset can carry the program's 8-bit texts; any
     // other leaves the code page Latin-1.
     codepage::setCodePage(catalogue.charset());

@@ -57,6 +57,10 @@ class THoVDialogTextObject {
 // Created at start-up and living until the process ends.
 extern THoVDialogTextObject* DialogText;
 
+// The file-system path of the catalogue "lang\hovedit." + LangCode + ".mo"
+// of the current folder.
+QString CataloguePath(const QString& LangCode);
+
 // The name at Index of one of DialogText's name lists, e.g.
 // ListName(&THoVDialogTextObject::BuildingNames, i): "Unknown" for an index
 // outside the list (a number kept as read from a script) or before the

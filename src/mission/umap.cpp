@@ -63,20 +63,18 @@ void SetMapSceneIndexed(QGraphicsScene* Scene, bool Indexed) {
     Scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     return;
   }
+  // Every redraw ends here, most of them with the index already built.
+  if (Scene->itemIndexMethod() == QGraphicsScene::BspTreeIndex) return;
   // A scene without bounds of its own works them out from every item again
   // for a search after any change, which costs as much as having no index.
   // So the bounds are fixed here, grown as the scene would grow them to
   // take in whatever now stands beyond them.
   const QRectF bounds = Scene->sceneRect() | Scene->itemsBoundingRect();
-  if (Scene->itemIndexMethod() != QGraphicsScene::BspTreeIndex) {
-    Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
-    // A new index learns the scene's bounds only when they change; until
-    // then it files every item under one and the same part of the map.
-    Scene->setSceneRect(QRectF());
-    Scene->setSceneRect(bounds);
-  } else if (bounds != Scene->sceneRect()) {
-    Scene->setSceneRect(bounds);
-  }
+  Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+  // A new index learns the scene's bounds only when they change; until then
+  // it files every item under one and the same part of the map.
+  Scene->setSceneRect(QRectF());
+  Scene->setSceneRect(bounds);
 }
 
 bool TMapData::OnMap(int x, int y) const {

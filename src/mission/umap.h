@@ -7,8 +7,8 @@
 // Coordinates: file tile (x, y) counts from 1 and has its top-left corner at
 // content pixel ((x - 1) * 40, (y - 1) * 40), so script position (X, Y) is
 // file tile (X + 1, Y + 1). The terrain is drawn in blocks of 32 by 32 tiles
-// (1280 by 1280 pixels) into four view pictures that leapfrog over the map as
-// the view scrolls.
+// (1280 by 1280 pixels) into view pictures that leapfrog over the map as the
+// view scrolls: four, and more when a large view shows more blocks at once.
 //
 // The main window owns the view, the minimap control and the picture lists;
 // this class is handed them and places its pictures into the view's scene.
@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QGraphicsPixmapItem;
 class QGraphicsScene;
@@ -90,6 +91,8 @@ class TMapData {
   TMapData(const TMapData&) = delete;
   TMapData& operator=(const TMapData&) = delete;
 
+  static constexpr int StartViewImages = 4;
+
   // Makes the four view pictures (blank, at blocks (0, 0), (1, 0), (0, 1),
   // (1, 1)) and the minimap frame. Run once after construction.
   void CreateViewImages();
@@ -101,10 +104,11 @@ class TMapData {
   // Returns whether a map was read.
   bool LoadFromFile(const QString& FileName);
 
-  // Makes sure the blocks under the viewport's corners (content pixels X, Y,
-  // size Width by Height) are drawn, reusing the pictures whose blocks left
-  // the view. Recreate first makes the four pictures blank at their start
-  // blocks, which then count as drawn.
+  // Makes sure every block under the viewport (content pixels X, Y, size
+  // Width by Height) is drawn, reusing the pictures whose blocks left the
+  // view and adding pictures when the view shows more blocks than there are
+  // pictures. Recreate first makes the four start pictures blank at their
+  // start blocks, which then count as drawn, and any added ones blank.
   void UpdateVisibleImages(int X, int Y, int Width, int Height, bool Recreate);
 
   // Draws one block of terrain into a view picture. Tiles outside the map
@@ -156,7 +160,8 @@ class TMapData {
   std::array<std::array<QGraphicsPixmapItem*, MaxMapSize + 1>, MaxMapSize + 1> ObjectImages{};
   // The frame lines: left, top, right, bottom.
   std::array<QPointer<QWidget>, 4> MiniMapFrame;
-  std::array<TMyVisibleImageData, 4> ViewImages;
+  // The view pictures: the four start ones first, then any a large view added.
+  std::vector<TMyVisibleImageData> ViewImages;
   int32_t SizeX = 0;  // map size in tiles, 0 before any map
   int32_t SizeY = 0;
   QString FileName;   // the last map file read

@@ -4,6 +4,8 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "mission/umap.h"
 #include "picturelists.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-// The blocks the four view pictures start at.
-constexpr int kStartBlock[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+// The blocks the four start pictures start at.
+constexpr int kStartBlock[TMapData::StartViewImages][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 struct TViewingGridData {
   bool Done = false;
@@ -23,9 +25,13 @@ struct TViewingGridData {
 }  // namespace
 
 void TMapData::MakeViewImage(int index) {
-  TMyVisibleImageData& view = ViewImages[index];
-  view.BlockX = kStartBlock[index][0];
-  view.BlockY = kStartBlock[index][1];
+  if (index < 0) return;
+  if (size_t(index) >= ViewImages.size()) ViewImages.resize(size_t(index) + 1);
+  TMyVisibleImageData& view = ViewImages[size_t(index)];
+  // An added picture starts showing no block, ready to take any.
+  const bool start = index < StartViewImages;
+  view.BlockX = start ? kStartBlock[index][0] : NoBlock;
+  view.BlockY = start ? kStartBlock[index][1] : NoBlock;
   if (!view.Image) {
     if (!scene_) return;
     view.Image = new QGraphicsPixmapItem;
@@ -37,27 +43,31 @@ void TMapData::MakeViewImage(int index) {
 }
 
 void TMapData::CreateViewImages() {
-  for (int i = 0; i < 4; ++i) MakeViewImage(i);
+  for (int i = 0; i < StartViewImages; ++i) MakeViewImage(i);
   CreateMiniMapFrame();
 }
 
 void TMapData::UpdateVisibleImages(int X, int Y, int Width, int Height, bool Recreate) {
   if (Recreate) {
-    for (int i = 0; i < 4; ++i) MakeViewImage(i);
+    for (int i = 0; i < int(ViewImages.size()); ++i) MakeViewImage(i);
   }
   for (TMyVisibleImageData& view : ViewImages) {
     if (view.Image) view.Image->setVisible(true);
     view.InUse = false;
   }
 
-  // Only the blocks under the viewport's corners: a viewport up to one block
-  // wide and high never shows any other.
-  TViewingGridData wanted[4] = {
-      {false, X / BlockSize, Y / BlockSize},
-      {false, (X + Width) / BlockSize, Y / BlockSize},
-      {false, X / BlockSize, (Y + Height) / BlockSize},
-      {false, (X + Width) / BlockSize, (Y + Height) / BlockSize},
-  };
+  // Every block from the one under the viewport's top-left corner to the
+  // one under its bottom-right corner, row by row. A viewport wider or
+  // higher than a block also shows blocks between its corners.
+  std::vector<TViewingGridData> wanted;
+  const int firstX = std::max(0, X) / BlockSize;
+  const int firstY = std::max(0, Y) / BlockSize;
+  const int lastX = std::max(firstX, std::max(0, X + Width) / BlockSize);
+  const int lastY = std::max(firstY, std::max(0, Y + Height) / BlockSize);
+  // Beyond the last block there is nothing to draw but the one report.
+  for (int by = firstY; by <= std::min(lastY, MaxBlock + 1); ++by) {
+    for (int bx = firstX; bx <= std::min(lastX, MaxBlock + 1); ++bx) wanted.push_back({false, bx, by});
+  }
   for (TMyVisibleImageData& view : ViewImages) {
     for (TViewingGridData& block : wanted) {
       if (view.BlockX == block.BlockX && view.BlockY == block.BlockY) {
@@ -67,8 +77,8 @@ void TMapData::UpdateVisibleImages(int X, int Y, int Width, int Height, bool Rec
     }
   }
 
-  for (int i = 0; i < 4; ++i) {
-    if (wanted[i].Done) continue;
+  for (const TViewingGridData& block : wanted) {
+    if (block.Done) continue;
     TMyVisibleImageData* spare = nullptr;
     for (TMyVisibleImageData& view : ViewImages) {
       if (!view.InUse && view.Image) {
@@ -76,17 +86,16 @@ void TMapData::UpdateVisibleImages(int X, int Y, int Width, int Height, bool Rec
         break;
       }
     }
-    if (!spare) break;
-    RenderBlock(spare->Image, wanted[i].BlockX, wanted[i].BlockY);
-    spare->Image->setPos(wanted[i].BlockX * BlockSize, wanted[i].BlockY * BlockSize);
-    spare->BlockX = wanted[i].BlockX;
-    spare->BlockY = wanted[i].BlockY;
-    spare->InUse = true;
-    for (int k = i + 1; k < 4; ++k) {
-      if (wanted[k].BlockX == wanted[i].BlockX && wanted[k].BlockY == wanted[i].BlockY) {
-        wanted[k].Done = true;
-      }
+    if (!spare) {
+      MakeViewImage(int(ViewImages.size()));
+      spare = &ViewImages.back();
+      if (!spare->Image) break;
     }
+    RenderBlock(spare->Image, block.BlockX, block.BlockY);
+    spare->Image->setPos(block.BlockX * BlockSize, block.BlockY * BlockSize);
+    spare->BlockX = block.BlockX;
+    spare->BlockY = block.BlockY;
+    spare->InUse = true;
   }
 }
 

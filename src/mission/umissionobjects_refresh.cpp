@@ -178,12 +178,12 @@ void TMissionData::LoadMissionMap() {
   if (file.isEmpty()) return;
   // A map named but missing under the game folder is passed over in silence.
   const QString folder = host->HoVDir();
-  if (!QFileInfo(gamepath::toFilePath(folder, file)).isFile()) return;
-  const QString text = folder + QLatin1Char('\\') + file;
+  const QString path = gamepath::toFilePath(folder, file);
+  if (!QFileInfo(path).isFile()) return;
   // A map refused once is tried again only when the user asks: a redraw
   // that retried it would report it again and redraw once more.
-  if (gamepath::toFilePath(text) == MapData->RefusedFileName) return;
-  host->SetMapFileText(text);
+  if (gamepath::toFilePath(path) == MapData->RefusedFileName) return;
+  host->SetMapFileText(path);
   host->btnLoadMapClick();
 }
 

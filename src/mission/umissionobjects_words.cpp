@@ -40,8 +40,10 @@ QByteArray CharAt(const QByteArray& S, int N) {
 
 QByteArray TextBefore(const QByteArray& S, const QByteArray& Sub) {
   // Only starts that leave at least two characters of S are tried.
+  // Every command's line comment is sought here: compared in place.
+  const QByteArrayView s(S);
   for (qsizetype p = 0; p + 2 <= S.size(); ++p) {
-    if (S.mid(p, Sub.size()) == Sub) return S.left(p);
+    if (p + Sub.size() <= S.size() && s.sliced(p, Sub.size()) == QByteArrayView(Sub)) return S.left(p);
   }
   return {};
 }

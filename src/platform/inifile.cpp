@@ -2,11 +2,21 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include "platform/codepage.h"
 
 namespace {
-bool sameName(const QByteArray& a, const QByteArray& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// UTF-8 when the bytes are valid UTF-8, the code page otherwise.
+QString decode(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString text = utf8.decode(bytes);
+  return utf8.hasError() ? codepage::toText(bytes) : text;
+}
+
 }  // namespace
 
 bool IniFile::load() {
@@ -20,19 +30,19 @@ bool IniFile::load() {
 void IniFile::parse(const QByteArray& bytes) {
   sections_.clear();
   Section* current = nullptr;
-  for (QByteArray line : bytes.split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(';')) continue;
-    if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
-      const QByteArray name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-      current = &sectionFor(codepage::toText(name));
+  const QString text = decode(bytes);
+  for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) continue;
+    if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+      current = &sectionFor(trimmed.mid(1, trimmed.size() - 2).trimmed().toString());
       continue;
     }
-    const qsizetype eq = line.indexOf('=');
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0 || current == nullptr) continue;
-    const QByteArray key = line.left(eq).trimmed();
-    const QByteArray value = line.mid(eq + 1);
+    const QString key = line.left(eq).trimmed().toString();
+    const QString value = line.mid(eq + 1).toString();
     bool replaced = false;
     for (auto& kv : current->keys) {
       if (sameName(kv.first, key)) {
@@ -46,13 +56,13 @@ void IniFile::parse(const QByteArray& bytes) {
 }
 
 QByteArray IniFile::toBytes() const {
-  QByteArray out;
+  QString out;
   for (const Section& s : sections_) {
-    out += '[' + s.name + "]\r\n";
-    for (const auto& kv : s.keys) out += kv.first + '=' + kv.second + "\r\n";
-    out += "\r\n";
+    out += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
+    for (const auto& kv : s.keys) out += kv.first + QLatin1Char('=') + kv.second + QStringLiteral("\r\n");
+    out += QStringLiteral("\r\n");
   }
-  return out;
+  return out.toUtf8();
 }
 
 bool IniFile::save() const {
@@ -69,35 +79,33 @@ bool IniFile::save() const {
   return f.commit();
 }
 
-const QByteArray* IniFile::find(const QString& section, const QString& key) const {
-  const QByteArray sb = codepage::toBytes(section), kb = codepage::toBytes(key);
+const QString* IniFile::find(const QString& section, const QString& key) const {
   for (const Section& s : sections_) {
-    if (!sameName(s.name, sb)) continue;
+    if (!sameName(s.name, section)) continue;
     for (const auto& kv : s.keys) {
-      if (sameName(kv.first, kb)) return &kv.second;
+      if (sameName(kv.first, key)) return &kv.second;
     }
   }
   return nullptr;
 }
 
 IniFile::Section& IniFile::sectionFor(const QString& section) {
-  const QByteArray sb = codepage::toBytes(section);
   for (Section& s : sections_) {
-    if (sameName(s.name, sb)) return s;
+    if (sameName(s.name, section)) return s;
   }
-  sections_.append({sb, {}});
+  sections_.append({section, {}});
   return sections_.last();
 }
 
 bool IniFile::hasKey(const QString& section, const QString& key) const { return find(section, key) != nullptr; }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const {
-  const QByteArray* v = find(section, key);
-  return v ? codepage::toText(*v) : def;
+  const QString* v = find(section, key);
+  return v ? *v : def;
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int def) const {
-  const QByteArray* v = find(section, key);
+  const QString* v = find(section, key);
   if (!v) return def;
   bool ok = false;
   const int n = v->trimmed().toInt(&ok);
@@ -105,21 +113,20 @@ int IniFile::readInteger(const QString& section, const QString& key, int def) co
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool def) const {
-  const QByteArray* v = find(section, key);
+  const QString* v = find(section, key);
   if (!v || v->isEmpty()) return def;
-  return v->startsWith('1');
+  return v->startsWith(QLatin1Char('1'));
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
   Section& s = sectionFor(section);
-  const QByteArray kb = codepage::toBytes(key), vb = codepage::toBytes(value);
   for (auto& kv : s.keys) {
-    if (sameName(kv.first, kb)) {
-      kv.second = vb;
+    if (sameName(kv.first, key)) {
+      kv.second = value;
       return;
     }
   }
-  s.keys.append({kb, vb});
+  s.keys.append({key, value});
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

@@ -1,13 +1,16 @@
 #pragma once
 // A small INI file: "[Section]" lines and "key=value" lines, sections and
-// keys kept in the order they were read or first written, values as 8-bit
-// text through the program's code page. No quoting or escaping, so a value
-// is everything after the first "=". Written whole through a safe replace.
+// keys kept in the order they were read or first written. Written as UTF-8,
+// so that any path survives a save; a file that is not valid UTF-8 (one an
+// earlier version wrote, or a hand-made one) is read through the program's
+// 8-bit code page. No quoting or escaping, so a value is everything after
+// the first "=". Written whole through a safe replace.
 
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringView>
 
 class IniFile {
  public:
@@ -39,10 +42,10 @@ class IniFile {
 
  private:
   struct Section {
-    QByteArray name;
-    QList<QPair<QByteArray, QByteArray>> keys;
+    QString name;
+    QList<QPair<QString, QString>> keys;
   };
-  const QByteArray* find(const QString& section, const QString& key) const;
+  const QString* find(const QString& section, const QString& key) const;
   Section& sectionFor(const QString& section);
 
   QString path_;

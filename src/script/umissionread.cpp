@@ -168,7 +168,10 @@ void RemoveIdleTeams(TMissionData& data) {
   QTreeWidget* tree = Tree();
   if (!tree) return;
   int n = 1;
-  while (n <= data.CountTeamNodes()) {
+  // Counting walks the whole tree, and the count changes only when a team
+  // goes.
+  int teams = data.CountTeamNodes();
+  while (n <= teams) {
     QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(n));
     const TGenericMissionObject* root = NodeData(team);
     if (!root || root->Enabled) {
@@ -184,6 +187,7 @@ void RemoveIdleTeams(TMissionData& data) {
     delete team;
 
     const int count = data.CountTeamNodes();
+    teams = count;
     for (int j = removed + 1; j <= count + 1; ++j) {
       QTreeWidgetItem* later = TMissionData::FindNode(tree, TeamCaptionPrefix(j));
       if (!later) continue;

@@ -46,12 +46,16 @@ class Fixture {
  public:
   explicit Fixture(const QStringList& arguments = {}, const QString& programFolderName = QStringLiteral("program"))
       : previousEnvironment_(appEnvironment()),
+        previousHome_(qgetenv("HOME")),
         previousFolder_(QDir::currentPath()),
         previousDialogText_(DialogText),
         previousHost_(MissionHost) {
     QDir root(root_.path());
     root.mkpath(programFolderName);
     root.mkpath(QStringLiteral("current/lang"));
+    // A home folder of its own: the first start proposes it off Windows.
+    root.mkpath(QStringLiteral("home"));
+    qputenv("HOME", root.filePath(QStringLiteral("home")).toLocal8Bit());
     programFolder = root.filePath(programFolderName) + QLatin1Char('/');
     currentFolder = root.filePath(QStringLiteral("current")) + QLatin1Char('/');
     QDir::setCurrent(currentFolder);
@@ -101,6 +105,7 @@ class Fixture {
     MissionHost = previousHost_;
     appEnvironment() = previousEnvironment_;
     QDir::setCurrent(previousFolder_);
+    qputenv("HOME", previousHome_);
     ustrings::resetToEnglish();
     codepage::resetToLatin1();
     screencursor::set(Qt::ArrowCursor);
@@ -159,6 +164,7 @@ class Fixture {
  private:
   QTemporaryDir root_;
   AppEnvironment previousEnvironment_;
+  QByteArray previousHome_;
   QString previousFolder_;
   THoVDialogTextObject* previousDialogText_;
   TMissionHost* previousHost_;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,16 +127,44 @@ TEST(Document, OpeningEncodedAndPlainFilesNamesTheDocumentAndShowsTheMission) {
   }
 }
 
-TEST(Document, AMissionWhoseMapIsNotInTheGameFolderOpensWithoutAMap) {
-  Fixture f;
-  TfrmHoVEd& w = *f.window;
-  f.script.choosePath(f.writeMission(QStringLiteral("elsewhere.dat"), MissionScript("data\\mission\\sMaps\\gone.map")));
-  w.TheOpenFile(false);
-  EXPECT_TRUE(f.script.messages().isEmpty());
-  EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
-  EXPECT_TRUE(w.edtMapFile->text().isEmpty());
-  EXPECT_TRUE(MapData->FileName.isEmpty());
-  ExpectPanelsShown(w);
+TEST(Document, AMissingMapOrGameFolderIsNamedWhereTheMapWouldBe) {
+  const struct {
+    const char* name;
+    QString gameFolder;  // relative to the fixture's game folder
+    QByteArray map;
+    QString lookedFor;  // relative to the fixture's game folder
+  } cases[] = {
+      {"map file missing", QString(), "data\\mission\\sMaps\\gone.map", QStringLiteral("/data/mission/sMaps/gone.map")},
+      {"game folder missing", QStringLiteral("/../NoGame"), "data\\mission\\sMaps\\vale.map",
+       QStringLiteral("/../NoGame/data/mission/sMaps/vale.map")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    w.HoVDir = f.gameFolder + c.gameFolder;
+    f.script.choosePath(f.writeMission(QStringLiteral("elsewhere.dat"), MissionScript(c.map)));
+    w.TheOpenFile(false);
+    // No box: opening stays one step.
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
+    EXPECT_TRUE(w.edtMapFile->text().isEmpty());
+    EXPECT_TRUE(MapData->FileName.isEmpty());
+    ExpectPanelsShown(w);
+    EXPECT_TRUE(w.lblMapMissing->isVisibleTo(w.sbMap));
+    EXPECT_EQ(w.lblMapMissing->text(),
+              QStringLiteral("Error: Map file does not exist: \"") + f.gameFolder + c.lookedFor + QLatin1Char('"'));
+    // It covers the view, where the map would be.
+    EXPECT_EQ(w.lblMapMissing->parentWidget(), w.sbMap->viewport());
+
+    // A mission whose map is there takes the notice away.
+    w.HoVDir = f.gameFolder;
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+    EXPECT_FALSE(w.lblMapMissing->isVisibleTo(w.sbMap));
+  }
 }
 
 TEST(Document, AnOpenThatCannotGoOnLeavesTheDocumentAsItWas) {
@@ -271,10 +300,56 @@ TEST(Document, ChoosingARecentFileOpensIt) {
   ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
   EXPECT_EQ(w.GetRecentFile(0), b);
   EXPECT_EQ(w.GetRecentFile(1), a);
-  // An entry of one blank is not empty: its open ends in the message.
-  w.mmiRecentFileFour->trigger();
-  EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("  does not exist!")});
-  ExpectDocument(w, f.missions, QStringLiteral("b.dat"), true);
+  EXPECT_TRUE(w.mmiRecentFileTwo->isEnabled());
+}
+
+TEST(Document, BlankRecentFileEntriesAreDisabledAndOpenNothing) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString a = f.writeMission(QStringLiteral("a.dat"), MissionScript());
+  f.script.choosePath(a);
+  w.TheOpenFile(false);
+  f.script.clear();
+  // The settings default for an entry never set is a single blank.
+  ASSERT_EQ(w.GetRecentFile(3), QStringLiteral(" "));
+  w.SetRecentFile(2, QString(), true);
+  EXPECT_TRUE(w.mmiRecentFileOne->isEnabled());
+  for (QAction* item : {w.mmiRecentFileThree, w.mmiRecentFileFour}) EXPECT_FALSE(item->isEnabled());
+  // Even reached without the menu, a blank entry opens nothing.
+  w.mmiRecentFileThreeClick();
+  w.mmiRecentFileFourClick();
+  EXPECT_TRUE(f.script.records().isEmpty());
+  ExpectDocument(w, f.missions, QStringLiteral("a.dat"), true);
+  // An entry that is filled in becomes available again.
+  w.SetRecentFile(3, a, true);
+  EXPECT_TRUE(w.mmiRecentFileFour->isEnabled());
+}
+
+TEST(Document, EachFileDialogOfTheDocumentHasItsTitle) {
+  const struct {
+    const char* name;
+    QAction* TfrmHoVEd::*item;
+    Record::Kind kind;
+    QString title;
+  } cases[] = {
+      {"Load", &TfrmHoVEd::mmiLoad, Record::OpenFile, QStringLiteral("Open Hollowvale Mission File")},
+      {"Load Non-Encoded File", &TfrmHoVEd::mmiLoadNonEncoded, Record::OpenFile,
+       QStringLiteral("Open Hollowvale Mission File")},
+      {"Save As", &TfrmHoVEd::mmiSaveAs, Record::SaveFile, QStringLiteral("Save Mission file as")},
+      {"Save Non-Encoded File", &TfrmHoVEd::mmiSaveNonEncodedFile, Record::SaveFile,
+       QStringLiteral("Save Mission file as")},
+  };
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.script.clear();
+    f.script.choosePath(QString());
+    (w.*c.item)->trigger();
+    const QList<Record> requests = fileRequests(f, c.kind);
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].file.title, c.title);
+  }
 }
 
 TEST(Document, SaveWritesTheScriptEncodedAndMarksTheDocumentSaved) {

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "app/startup_fixture.h"
+#include "picturelists.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
 #include "support/mapfiles.h"
@@ -104,11 +105,65 @@ TEST_F(MapPanel, LoadingAMapShowsItAndGivesThePanelsBack) {
   EXPECT_TRUE(f.script.messages().isEmpty());
 }
 
+// Under the middle of every tile the view shows, the middle pixel of that
+// tile's terrain picture: no block of the view is left black.
+void ExpectTerrainUnderEveryVisibleTile(TfrmHoVEd& w) {
+  const QImage shot = w.sbMap->viewport()->grab().toImage();
+  const QRect shown = w.sbMap->viewport()->rect();
+  int tiles = 0;
+  int wrong = 0;
+  for (int y = 1; y <= MapData->SizeY; ++y) {
+    for (int x = 1; x <= MapData->SizeX; ++x) {
+      const QPoint at = w.sbMap->mapFromScene(QPointF(40 * (x - 1) + 20, 40 * (y - 1) + 20));
+      if (!shown.contains(at)) continue;
+      const TMapTile& tile = MapData->Tiles[x][y];
+      const QImage picture = PictureLists::instance().ilTiles[tile.Rotation][tile.Terrain].toImage();
+      ++tiles;
+      if (shot.pixel(at) != picture.pixel(20, 20)) ++wrong;
+    }
+  }
+  // Enough tiles to span more than a block each way at the larger sizes.
+  EXPECT_GT(tiles, 100);
+  EXPECT_EQ(wrong, 0) << "of " << tiles << " tiles in a view of " << shown.width() << " by " << shown.height();
+}
+
+TEST_F(MapPanel, TheViewShowsTerrainUnderEveryTileAtAnySizeAndAfterEveryResize) {
+  // No map objects, so that nothing covers the terrain.
+  ASSERT_TRUE(testmaps::writeMapFile(game + "/data/wide.map", 180, 150, [](int x, int y) {
+    return testmaps::TileBytes{(x + 3 * y) % 256, (x + y) % 4, 255};
+  }));
+  w.edtMapFile->setText(game + "/data/wide.map");
+  w.btnLoadMapClick();
+  ASSERT_EQ(MapData->SizeX, 180);
+  // The cursor picture off the map.
+  MapData->SetCursorTile(-10, -10);
+  const struct {
+    int width, height;  // of the window
+    QPoint scroll;
+  } steps[] = {
+      {1200, 900, {0, 0}},
+      // Enlarged after the load, before any scroll.
+      {3200, 2000, {0, 0}},
+      {3200, 2000, {1500, 1400}},
+      {2000, 3000, {2600, 700}},
+      {1000, 700, {3000, 3000}},
+      {4000, 3300, {3000, 3000}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(QStringLiteral("%1 by %2 at %3, %4").arg(s.width).arg(s.height).arg(s.scroll.x()).arg(s.scroll.y()).toStdString());
+    w.resize(s.width, s.height);
+    QApplication::processEvents();
+    w.sbMap->horizontalScrollBar()->setValue(s.scroll.x());
+    w.sbMap->verticalScrollBar()->setValue(s.scroll.y());
+    ExpectTerrainUnderEveryVisibleTile(w);
+  }
+  EXPECT_TRUE(f.script.messages().isEmpty());
+}
+
 TEST_F(MapPanel, MissingOrUnreadableMapFilesAreReportedAndThePanelsComeBack) {
   w.edtMapFile->setText(game + "\\data\\gone.map");
   w.btnLoadMapClick();
-  EXPECT_EQ(f.script.messages(),
-            QStringList({"Error: Map file does not exist: \"" + game + "\\data\\gone.map\""}));
+  EXPECT_EQ(f.script.messages(), QStringList({"Error: Map file does not exist: \"" + game + "/data/gone.map\""}));
 
   // A folder of a map's name exists but cannot be read as a map.
   f.script.clear();
@@ -122,6 +177,29 @@ TEST_F(MapPanel, MissingOrUnreadableMapFilesAreReportedAndThePanelsComeBack) {
   EXPECT_FALSE(w.pnlLeftTab->isHidden());
   EXPECT_TRUE(w.lblLoading->isHidden());
   EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+TEST_F(MapPanel, AfterAFailedLoadTheMapBoxShowsThePathAsTheFileSystemWritesIt) {
+  // A header of size 0 by 0: the file is there but refused.
+  QDir().mkpath(game + "/data/sMaps");
+  ASSERT_TRUE(f.writeFile(game + "/data/sMaps/empty.map", QByteArray(8, '\0')));
+  const struct {
+    const char* name;
+    QString typed;
+    QString shown;
+  } cases[] = {
+      {"refused", game + "\\data\\sMaps\\empty.map", game + "/data/sMaps/empty.map"},
+      {"missing", game + "\\data/sMaps\\gone.map", game + "/data/sMaps/gone.map"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.script.clear();
+    w.edtMapFile->setText(c.typed);
+    w.btnLoadMapClick();
+    EXPECT_EQ(w.edtMapFile->text(), c.shown);
+    ASSERT_EQ(f.script.messages().size(), 1);
+    EXPECT_TRUE(f.script.messages().first().contains("\"" + c.shown + "\"")) << f.script.messages().first().toStdString();
+  }
 }
 
 TEST_F(MapPanel, ALoadWithinADocumentLoadLeavesTheLoadingViewToIt) {

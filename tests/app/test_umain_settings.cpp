@@ -31,7 +31,7 @@ TEST(Settings, FirstStartWritesEveryDefault) {
   Fixture f;
   startCancelled(f);
   // The recent files were never set, so they are written empty.
-  EXPECT_EQ(f.settings(), SettingsBytes("C:\\", "en", ""));
+  EXPECT_EQ(f.settings(), SettingsBytes(QDir::homePath().toUtf8(), "en", ""));
 }
 
 TEST(Settings, EveryOptionChangeRewritesTheFileAtOnce) {
@@ -179,7 +179,7 @@ TEST(Settings, AProgramFolderThatCannotBeWrittenSendsThemToTheConfigurationFolde
   const QString expected = QDir(env.configFolder).filePath(QStringLiteral("hovedit.ini"));
   EXPECT_EQ(TfrmHoVEd::SettingsFileName(), expected);
   startCancelled(f);
-  EXPECT_EQ(f.readFile(expected), SettingsBytes("C:\\", "en", ""));
+  EXPECT_EQ(f.readFile(expected), SettingsBytes(QDir::homePath().toUtf8(), "en", ""));
   EXPECT_TRUE(f.script.messages().isEmpty());
 }
 
@@ -195,6 +195,7 @@ TEST(Settings, LoadConfigWithoutAFileSaysSoAndKeepsTheFields) {
 TEST(Settings, LanguageMarksFollowTheStoredLanguageWhenTheRestartIsCancelled) {
   Fixture f;
   f.writeSettings(SettingsBytes("C:\\", "pl", " "));
+  for (const char* code : {"de", "ru"}) f.writeCatalogue(QString::fromLatin1(code), {{"Browse", "Browse"}});
   f.start();
   TfrmHoVEd& w = *f.window;
   EXPECT_TRUE(w.mmiPolish->isChecked());
@@ -227,7 +228,7 @@ TEST(Settings, SetHoVDirectoryAsksForTheFolderOnly) {
   f.answerDialog([&](TfrmGetHoVDir& d) {
     welcome = d.lblWelcome->text();
     languageShown = d.gbLanguage->isVisibleTo(&d);
-    EXPECT_EQ(d.edtHoVDir->text(), QStringLiteral("C:\\"));
+    EXPECT_EQ(d.edtHoVDir->text(), QDir::homePath());
     d.edtHoVDir->setText(game);
     d.btnOK->click();
     return d.result();

@@ -79,7 +79,8 @@ TEST(StartUp, AFirstStartEndsReadyWithTheUntitledDocumentAndTheSettingsWritten) 
   // The first-run dialog as the first start shows it.
   EXPECT_EQ(modalCount(f), 1);
   EXPECT_EQ(welcome, QStringLiteral("Welcome to Tamsel's Hollowvale Mission Editor!"));
-  EXPECT_EQ(folder, QStringLiteral("C:\\Program Files\\HoV - Emberwake"));
+  // Off Windows the game's own folder cannot exist: the home folder is proposed.
+  EXPECT_EQ(folder, QDir::homePath());
   EXPECT_EQ(language, QStringLiteral("en"));
   EXPECT_TRUE(languageShown);
 
@@ -108,9 +109,9 @@ TEST(StartUp, AFirstStartEndsReadyWithTheUntitledDocumentAndTheSettingsWritten) 
   EXPECT_FALSE(w.MapObjectImages[309].isNull());
   EXPECT_FALSE(w.TreeImages[80].isNull());
 
-  // Cancel: the game folder "C:\" and the settings file with it.
-  EXPECT_EQ(w.HoVDir, QStringLiteral("C:\\"));
-  EXPECT_EQ(f.settings(), SettingsBytes("C:\\", "en", ""));
+  // Cancel: the home folder, no Windows path, and the settings file with it.
+  EXPECT_EQ(w.HoVDir, QDir::homePath());
+  EXPECT_EQ(f.settings(), SettingsBytes(QDir::homePath().toUtf8(), "en", ""));
   EXPECT_TRUE(f.script.messages().isEmpty());
   // The first-run work does not run twice.
   w.tmrFirstRunTimer();
@@ -143,7 +144,7 @@ TEST(StartUp, TheAIDefenceListShowsTheVocabularysNamesOnAStartWithoutSettings) {
   EXPECT_EQ(w.cbAIDefenceStatus->currentIndex(), 0);
   EXPECT_TRUE(f.sleeps.isEmpty());
   // The file written after the dialog keeps the language in force.
-  EXPECT_EQ(f.settings(), SettingsBytes("C:\\", "de", ""));
+  EXPECT_EQ(f.settings(), SettingsBytes(QDir::homePath().toUtf8(), "de", ""));
 }
 
 TEST(StartUp, TheFirstCommandLineArgumentDecidesTheWaitAndTheMessage) {
@@ -181,7 +182,7 @@ TEST(StartUp, TheFirstCommandLineArgumentDecidesTheWaitAndTheMessage) {
     EXPECT_EQ(f->sleeps, c.waits ? QList<int>{3000} : QList<int>{});
     EXPECT_EQ(f->script.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     EXPECT_EQ(modalCount(*f), c.settingsKept ? 0 : 1);
-    EXPECT_EQ(f->window->HoVDir, c.settingsKept ? QStringLiteral("D:\\HoV") : QStringLiteral("C:\\"));
+    EXPECT_EQ(f->window->HoVDir, c.settingsKept ? QStringLiteral("D:\\HoV") : QDir::homePath());
     EXPECT_EQ(f->window->OpenDialog.FileName, mission);
     if (!mission.isEmpty()) {
       EXPECT_EQ(f->window->OpenDialog.InitialDir, f->programFolder + QStringLiteral("my missions/"));
@@ -214,7 +215,7 @@ TEST(StartUp, TheFirstRunDialogsThreeAnswers) {
     const QString game = f.programFolder + QStringLiteral("Game");
     QDir().mkpath(game + QStringLiteral("/data/mission"));
     f.answerDialog([&](TfrmGetHoVDir& d) {
-      EXPECT_FALSE(d.btnOK->isEnabled());  // the proposed folder does not exist here
+      EXPECT_TRUE(d.btnOK->isEnabled());  // the home folder proposed exists
       d.edtHoVDir->setText(game);
       EXPECT_TRUE(d.btnOK->isEnabled());
       d.btnOK->click();
@@ -234,8 +235,8 @@ TEST(StartUp, TheFirstRunDialogsThreeAnswers) {
       return d.result();
     });
     f.start();
-    EXPECT_EQ(f.window->HoVDir, QStringLiteral("C:\\"));
-    EXPECT_EQ(f.settings(), SettingsBytes("C:\\", "en", ""));
+    EXPECT_EQ(f.window->HoVDir, QDir::homePath());
+    EXPECT_EQ(f.settings(), SettingsBytes(QDir::homePath().toUtf8(), "en", ""));
     EXPECT_TRUE(f.window->isVisible());
   }
   // A language chosen: stored, and the program restarts with "--NoSplashF".
@@ -265,6 +266,7 @@ TEST(StartUp, TheMenusLanguageChangeRestartsWithPathAndArgumentApart) {
   f.writeSettings(SettingsBytes("D:\\HoV", "en", " "));
   f.start();
   TfrmHoVEd& w = *f.window;
+  f.writeCatalogue(QStringLiteral("nl"), {{"Browse", "Bladeren"}});
   f.script.answer(prompts::Yes);  // restart now? The document is saved.
   w.mmiDutch->trigger();
   EXPECT_EQ(f.script.messages(), QStringList{rschangelang});
@@ -279,6 +281,34 @@ TEST(StartUp, TheMenusLanguageChangeRestartsWithPathAndArgumentApart) {
   EXPECT_TRUE(f.started[0].first.contains(QLatin1Char(' ')));
   EXPECT_EQ(f.started[0].second, QStringList{QStringLiteral("--NoSplash")});
   EXPECT_EQ(f.terminated, QList<int>{0});
+}
+
+TEST(StartUp, ALanguageWithoutItsCatalogueSaysThatEnglishStays) {
+  for (const bool fromMenu : {true, false}) {
+    for (const bool present : {false, true}) {
+      SCOPED_TRACE(std::string(fromMenu ? "menu" : "first-run dialog") + (present ? ", catalogue" : ", none"));
+      Fixture f;
+      if (present) f.writeCatalogue(QStringLiteral("de"), {{"Browse", "Durchsuchen"}});
+      if (fromMenu) {
+        f.writeSettings(SettingsBytes("D:\\HoV", "en", " "));
+        f.start();
+        f.script.answer(prompts::Yes);  // restart now?
+        f.window->mmiGerman->trigger();
+      } else {
+        f.answerDialog([](TfrmGetHoVDir& d) {
+          d.rbGerman->click();
+          return d.result();
+        });
+        f.start();
+      }
+      const QString notice = rscataloguemissing.arg(QDir::toNativeSeparators(CataloguePath(QStringLiteral("de"))));
+      EXPECT_TRUE(notice.contains(QStringLiteral("lang/hovedit.de.mo")));
+      EXPECT_EQ(f.script.messages().contains(notice), !present) << f.script.messages().join(QLatin1Char('|')).toStdString();
+      // Told or not, the choice is stored and the restart goes ahead.
+      EXPECT_TRUE(f.settings().contains("Language=de\r\n"));
+      EXPECT_TRUE(f.splash->tmrRebootMainForm->isActive());
+    }
+  }
 }
 
 TEST(StartUp, LeavingTheProgramAsksAboutUnsavedChanges) {

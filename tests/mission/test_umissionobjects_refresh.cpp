@@ -63,7 +63,8 @@ TEST_F(RefreshTest, WithoutARequestOnlyTheMissionsMapIsLoaded) {
     MissionData->NeedsRefresh = false;
     MissionData->RefreshMission();
     EXPECT_EQ(host.calls.value("btnLoadMapClick"), c.loads ? 1 : 0);
-    EXPECT_EQ(host.mapFileText, c.loads ? dir.path() + "\\maps\\test.map" : QString());
+    // Named as the file system writes it, not with the script's separators.
+    EXPECT_EQ(host.mapFileText, c.loads ? dir.filePath("maps/test.map") : QString());
     EXPECT_EQ(road->Node, nullptr);  // nothing drawn
   }
 }

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "platform/codepage.h"
 #include "platform/inifile.h"
 
 TEST(IniFile, WritesSectionsAndKeysInFirstWrittenOrderWithBooleansAsDigits) {
@@ -43,22 +44,46 @@ TEST(IniFile, ReadsHandWrittenFilesWithDefaultsForWhatIsMissingOrMalformed) {
   EXPECT_EQ(ini.readString("RecentFiles", "One", " "), " ");
 }
 
-TEST(IniFile, KeepsLatin1BytesAndReplacesTheFileWhole) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("hovedit.ini");
-  {
+TEST(IniFile, ReadsUtf8OrElseTheCodePageAndWritesUtf8) {
+  const struct {
+    const char* name;
+    const char* codePage;  // nullptr: Latin-1
+    QByteArray file;
+    QString value;
+  } cases[] = {
+      {"earlier Latin-1 file", nullptr, "[RecentFiles]\nOne=C:\\Miss\xe9on.dat\n",
+       QString::fromUtf8("C:\\Miss\u00e9on.dat")},
+      {"earlier Cyrillic file", "windows-1251", "[RecentFiles]\nOne=C:\\\xcc\xe8\xf1\xf1\xe8\xff.dat\n",
+       QString::fromUtf8("C:\\\u041c\u0438\u0441\u0441\u0438\u044f.dat")},
+      {"UTF-8 file", nullptr, "[RecentFiles]\nOne=C:\\\xc5\x81\xc3\xb3" "d\xc5\xba \xe6\x97\xa5.dat\n",
+       QString::fromUtf8("C:\\\u0141\u00f3d\u017a \u65e5.dat")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.codePage) {
+      ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(c.codePage)));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hovedit.ini");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.file + "Stale=x\n");
+    }
+    IniFile ini(path);
+    ASSERT_TRUE(ini.load());
+    EXPECT_EQ(ini.readString("RecentFiles", "One", ""), c.value);
+    ini.writeString("RecentFiles", "Two", " ");
+    ASSERT_TRUE(ini.save());
+    codepage::resetToLatin1();
+    // Replaced whole, as UTF-8, and read back the same whatever the code page.
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[RecentFiles]\nOne=C:\\Miss\xe9on.dat\nStale=x\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "[RecentFiles]\r\nOne=" + c.value.toUtf8() + "\r\nStale=x\r\nTwo= \r\n\r\n");
+    IniFile again(path);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.readString("RecentFiles", "One", ""), c.value);
   }
-  IniFile ini(path);
-  ASSERT_TRUE(ini.load());
-  EXPECT_EQ(ini.readString("RecentFiles", "One", ""), QString::fromLatin1("C:\\Miss\xe9on.dat"));
-  ini.writeString("RecentFiles", "Two", " ");
-  ASSERT_TRUE(ini.save());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("[RecentFiles]\r\nOne=C:\\Miss\xe9on.dat\r\nStale=x\r\nTwo= \r\n\r\n"));
 }
 
 TEST(IniFile, AFailedSaveReportsFailureAndLeavesNoFile) {
