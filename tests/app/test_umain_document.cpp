@@ -341,6 +341,9 @@ TEST(Document, EachFileDialogOfTheDocumentHasItsTitle) {
   };
   Fixture f;
   TfrmHoVEd& w = *f.window;
+  // A mission to save: without one, saving asks for no name.
+  f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+  w.TheOpenFile(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     f.script.clear();
