@@ -16,20 +16,6 @@
 
 TfrmEditMap* frmEditMap = nullptr;
 
-namespace {
-
-const QString kMapsFolder = QStringLiteral("data\\mission\\sMaps\\");
-
-// The game folder and a path in it joined the way the game writes paths,
-// with a doubled separator reduced to one.
-QString GamePath(const QString& Folder, const QString& Relative) {
-  QString path = Folder + QLatin1Char('\\') + Relative;
-  while (path.contains(QStringLiteral("\\\\"))) path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-  return path;
-}
-
-}  // namespace
-
 TfrmEditMap::TfrmEditMap(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmEditMap"));
@@ -49,7 +35,7 @@ TfrmEditMap::TfrmEditMap(QWidget* parent)
   lblMapFile->setObjectName(QStringLiteral("lblMapFile"));
   right->addWidget(lblMapFile);
   auto* fileRow = new QHBoxLayout;
-  edtMapFile = new QLineEdit(QStringLiteral("data\\mission\\sMaps\\save01.map"), this);
+  edtMapFile = new QLineEdit(gamepath::MapsFolder + QStringLiteral("save01.map"), this);
   edtMapFile->setObjectName(QStringLiteral("edtMapFile"));
   btnBrowse = new QPushButton(this);
   btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
@@ -104,10 +90,10 @@ void TfrmEditMap::btnBrowseClick() {
   request.title = odOpenDialogTitle;
   // Browsing starts at the map named now when its folder exists, in the
   // game's maps folder otherwise.
-  const QString current = gamepath::toFilePath(GamePath(HoVDir, edtMapFile->text()));
+  const QString current = gamepath::toFilePath(gamepath::join(HoVDir, edtMapFile->text()));
   request.directory = QFileInfo(current).absoluteDir().exists() && !edtMapFile->text().isEmpty()
                           ? current
-                          : gamepath::toFilePath(GamePath(HoVDir, kMapsFolder));
+                          : gamepath::toFilePath(gamepath::join(HoVDir, gamepath::MapsFolder));
   request.filter = QStringLiteral("Hollowvale Map Files (*.map);;All Files (*)");
   request.defaultSuffix = QStringLiteral("map");
   const QString chosen = prompts::current().openFile(request);
@@ -124,7 +110,7 @@ void TfrmEditMap::btnBrowseClick() {
 
 void TfrmEditMap::btnOkClick() {
   const QString text = edtMapFile->text();
-  if (!QFileInfo(gamepath::toFilePath(GamePath(HoVDir, text))).isFile()) {
+  if (!QFileInfo(gamepath::toFilePath(gamepath::join(HoVDir, text))).isFile()) {
     const int answer = prompts::current().message({prompts::Icon::Warning, QString(),
                                                    HoVDir + QLatin1Char('\\') + text + QLatin1Char(' ') + rscontinueanyway,
                                                    prompts::Yes | prompts::No, prompts::Yes});

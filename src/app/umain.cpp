@@ -128,6 +128,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
   ConnectBridgeHandlers();
+  ConnectEditHandlers();
 }
 
 TfrmHoVEd::~TfrmHoVEd() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+#include "app/ufind.h"
 #include "mission/hovtypes.h"
 
 class PanelStatusBar;
@@ -242,6 +243,32 @@ class TfrmHoVEd : public QMainWindow {
   bool GetDisplayJoke() const;
   void mmiShowLastHintClick();
   void btnCloseHintClick();
+
+  // ---- Script editor commands, find and replace, new mission ----
+  void mmiUndoClick();
+  void mmiRedoClick();
+  void mmiCutClick();
+  void mmiCopyClick();
+  void mmiPasteClick();
+  void mmiSelectAllClick();
+  // The caret panel follows clicks, the focus and every caret move.
+  void SynEditClick();
+  void SynEditEnter();
+  void SynEditStatusChange();
+  void mmiFindClick();
+  void mmiFindNextClick();
+  void mmiFindLastClick();
+  // Offers each match in turn: Yes, No, Yes to All (one undo step), Close.
+  void mmiReplaceClick();
+  // Searches the editor's text from From; a match found is selected with
+  // the caret at its end, or at its start after a backward search. Nothing
+  // changes when there is none. True when found.
+  bool SearchEditor(const QString& Text, TSynSearchOptions Options, qsizetype From);
+  // New mission: the unsaved-changes question, the new-mission window, then
+  // the template re-parsed into a fresh mission and written back as script.
+  void btnNewClick();
+  void mmiNewFileClick();
+  void ConnectEditHandlers();
 
   // ---- Top row ----
   QPushButton* btnNew = nullptr;
@@ -659,3 +686,7 @@ class TfrmHoVEd : public QMainWindow {
 };
 
 extern TfrmHoVEd* frmHoVEd;
+
+// Puts a secondary window in the middle of the main window (when there is
+// one) as it shows.
+void CentreOnMainWindow(QWidget& Window);

@@ -67,16 +67,27 @@ void TfrmHoVEd::pcMainChange() {
   for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
 }
 
+namespace {
+
+// The editor's text as the reader takes it. Every line of the editor ends
+// in a line break, the last one too: the reader takes a command only once
+// something follows it.
+QByteArray EditorScript(const QString& text) {
+  return codepage::toBytes(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+}
+
+}  // namespace
+
 bool TfrmHoVEd::ScriptTextAccepted() const {
   const QString text = SynEdit->toPlainText();
   // An empty text re-parses nothing and so loses nothing.
-  return text.isEmpty() || TMissionData::IsValidMission(QString(), codepage::toBytes(text), false);
+  return text.isEmpty() || TMissionData::IsValidMission(QString(), EditorScript(text), false);
 }
 
 void TfrmHoVEd::ReloadTreeview(bool Quiet) {
   const QString text = SynEdit->toPlainText();
   if (text.isEmpty()) return;
-  const QByteArray script = codepage::toBytes(text);
+  const QByteArray script = EditorScript(text);
   // A text without "!SET_MAP" is refused with a message; the tree stays.
   if (!TMissionData::IsValidMission(QString(), script, false)) return;
 

@@ -23,6 +23,8 @@
 #include "app/uEditMapFile.h"
 #include "app/uinit.h"
 #include "app/umain.h"
+#include "app/unewfile.h"
+#include "app/ureplace.h"
 #include "app/umain_host.h"
 #include "app/umain_synedit.h"
 #include "app/usethovdir.h"
@@ -146,6 +148,9 @@ void TfrmHoVEd::Display_Form(bool DeleteIni, bool NoSplashDelay) {
   if (frmGetHoVDir) frmGetHoVDir->Activate_Form(code);
   if (frmInit) frmInit->Activate_Form(code);
   if (frmEditMap) frmEditMap->Activate_Form(code);
+  if (frmNewFile) frmNewFile->Activate_Form(code);
+  if (frmFind) frmFind->Activate_Form(code);
+  if (frmReplace) frmReplace->Activate_Form(code);
   Activate_Form(code);
   DialogText->LoadLanguage(code);
   // The captions were set before the vocabulary was loaded; the defence

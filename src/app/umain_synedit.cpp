@@ -172,3 +172,13 @@ void TSynEdit::paintEvent(QPaintEvent* event) {
   p.setPen(QColor(192, 192, 192));
   p.drawLine(QPointF(x, 0), QPointF(x, viewport()->height()));
 }
+
+void TSynEdit::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  emit Clicked();
+}
+
+void TSynEdit::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  emit Entered();
+}

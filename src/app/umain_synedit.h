@@ -44,10 +44,15 @@ class TSynEdit : public QPlainTextEdit {
   void CommandProcessed();
   // After a key that types a character.
   void KeyPressed();
+  // A mouse click let go in the text, and the focus come into the editor.
+  void Clicked();
+  void Entered();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void HandleKey(QKeyEvent* event);

@@ -8,6 +8,7 @@
 #include "mission/umissionobjects.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/asciifold.h"
 
 std::function<QIcon(int)> TreePictureIcon;
 
@@ -333,19 +334,10 @@ void TMissionData::RemoveLoadingNode() {
   if (QTreeWidgetItem* loading = FindNode(tree, rsloadingwait)) delete loading;
 }
 
-namespace {
-// Only a to z are folded: the captions are compared as the game's 8-bit
-// texts would be, leaving every other letter as it stands.
-QChar FoldAsciiLetter(QChar c) {
-  const char16_t u = c.unicode();
-  return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
-}
-}  // namespace
-
 bool CaptionStartsWith(const QString& Caption, const QString& Prefix) {
   if (Caption.size() < Prefix.size()) return false;
   for (qsizetype i = 0; i < Prefix.size(); ++i) {
-    if (FoldAsciiLetter(Caption[i]) != FoldAsciiLetter(Prefix[i])) return false;
+    if (asciifold::upper(Caption[i]) != asciifold::upper(Prefix[i])) return false;
   }
   return true;
 }

@@ -80,6 +80,12 @@ QString toFilePath(const QString& path) {
   return resolve(p.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString(), p);
 }
 
+QString join(const QString& folder, const QString& gamePath) {
+  QString path = folder + QLatin1Char('\\') + gamePath;
+  while (path.contains(QStringLiteral("\\\\"))) path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+  return path;
+}
+
 bool isInside(const QString& folder, const QString& filePath) {
   return !below(folder, filePath).isEmpty();
 }

@@ -16,8 +16,11 @@
 
 #include "app/appenvironment.h"
 #include "app/uEditMapFile.h"
+#include "app/ufind.h"
 #include "app/uinit.h"
 #include "app/umain.h"
+#include "app/unewfile.h"
+#include "app/ureplace.h"
 #include "app/usethovdir.h"
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -89,9 +92,22 @@ class Fixture {
     // The map-file window
     mapDialog = std::make_unique<TfrmEditMap>();
     frmEditMap = mapDialog.get();
+    // The new-mission, find and replace windows
+    newFileDialog = std::make_unique<TfrmNewFile>();
+    frmNewFile = newFileDialog.get();
+    findDialog = std::make_unique<TfrmFind>();
+    frmFind = findDialog.get();
+    replaceDialog = std::make_unique<TfrmReplace>();
+    frmReplace = replaceDialog.get();
   }
 
   ~Fixture() {
+    replaceDialog.reset();
+    frmReplace = nullptr;
+    findDialog.reset();
+    frmFind = nullptr;
+    newFileDialog.reset();
+    frmNewFile = nullptr;
     mapDialog.reset();
     frmEditMap = nullptr;
     splash.reset();
@@ -160,6 +176,9 @@ class Fixture {
   std::unique_ptr<TfrmGetHoVDir> dialog;
   std::unique_ptr<TfrmInit> splash;
   std::unique_ptr<TfrmEditMap> mapDialog;
+  std::unique_ptr<TfrmNewFile> newFileDialog;
+  std::unique_ptr<TfrmFind> findDialog;
+  std::unique_ptr<TfrmReplace> replaceDialog;
 
  private:
   QTemporaryDir root_;

@@ -70,6 +70,8 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
   } cases[] = {
       {"a street added", QStringLiteral("<script>"), QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50\n"), true,
        true, QString()},
+      {"a street added as the last line, with no line break after it", QStringLiteral("<script>"),
+       QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50"), true, true, QString()},
       {"empty text", QString(), QString(), false, true, QString()},
       // The user's text must not be replaced by the old tree's script on
       // the way back: the page stays, with the text as typed.
