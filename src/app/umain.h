@@ -673,6 +673,10 @@ class TfrmHoVEd : public QMainWindow {
   // Save As and Save Non-Encoded File.
   void SaveMissionAs(bool Encoded);
   void UpdateCaretPanel();
+  // Makes the Map page current for a document that replaces the current
+  // one: from the Script page the old text is re-parsed first, and a text
+  // the reader refuses does not keep the page.
+  void ShowMapPageForNewDocument();
   // Shows on the map page's status bar what the last load passed over.
   void ShowLoadSummary();
   // Whether leaving the Script page may re-parse the editor's text: an empty

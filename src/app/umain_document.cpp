@@ -178,14 +178,7 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   if (!NonEncoded) SetMostRecentFile(CurrentlyEditPath + CurrentlyEditName);
 
   TMapAttempt attempt(mapAttemptOpen_);
-  // From the Script page this re-parses the old text first.
-  pcMain->setCurrentWidget(tsGUI);
-  if (pcMain->currentWidget() != tsGUI) {
-    // A text the reader refuses keeps the Script page; the open goes on all
-    // the same, since the question above already saved or gave up that text.
-    PreviousMainPage = tsGUI;
-    pcMain->setCurrentWidget(tsGUI);
-  }
+  ShowMapPageForNewDocument();
   pcPlacment->setCurrentWidget(tsPLVillage);
   imgVPRoadClick(imgVPRoad);
   pcMapItems->setCurrentWidget(tsTreeView);
@@ -217,6 +210,17 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
     MissionData->RefreshMission();
   }
   if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+}
+
+void TfrmHoVEd::ShowMapPageForNewDocument() {
+  // From the Script page this re-parses the old text first.
+  pcMain->setCurrentWidget(tsGUI);
+  if (pcMain->currentWidget() == tsGUI) return;
+  // A text the reader refuses keeps the Script page; a new document takes
+  // its place all the same, since the question about unsaved changes
+  // before it already saved or gave up that text.
+  PreviousMainPage = tsGUI;
+  pcMain->setCurrentWidget(tsGUI);
 }
 
 void TfrmHoVEd::ShowLoadSummary() {
