@@ -27,7 +27,9 @@ TCommandSplit SplitSecondCommand(const QString& Command) {
   for (qsizetype i = 1; i < Command.size(); ++i) {
     const QChar c = Command[i];
     if (c == QLatin1Char('"')) quoted = !quoted;
-    if (!quoted && c == QLatin1Char('!') && Command[i - 1] == QLatin1Char(' ')) {
+    // The reader takes every "!" that starts a keyword for a command, also
+    // inside a comment, so the edit keeps each such command.
+    if (!quoted && c == QLatin1Char('!') && i + 1 < Command.size() && Command[i + 1].isLetter()) {
       return {WithoutTrailingBlanks(Command.left(i)), WithoutTrailingBlanks(Command.mid(i))};
     }
   }

@@ -17,7 +17,7 @@ constexpr int AttackNumberLimit = 1000;
 QString FromCommand(const QString& Line);
 
 // A command text split before a second command written on the same line:
-// a "!" that starts a word outside double quotes.
+// a "!" followed by a letter, outside double quotes.
 struct TCommandSplit {
   QString First;  // without trailing blanks
   QString Rest;   // empty when there is no second command

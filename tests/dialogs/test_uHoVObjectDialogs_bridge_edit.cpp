@@ -136,6 +136,14 @@ TEST(BridgeEditLineDialogs, UnchangedValuesGiveTheCanonicalLine) {
        {},
        "",
        "!SET_HOUSE 13 5 5 //School House\n!SET_STREET 6 6"},
+      // Also one written inside a comment, which the reader reads as well;
+      // a "!" that starts no keyword is a comment's own.
+      {"!SET_HOUSE 13 5 5 // see!SET_STREET 6 6 now!",
+       "THoVEditXYDropDownDlgForm",
+       {},
+       "",
+       "!SET_HOUSE 13 5 5 //School House\n!SET_STREET 6 6 now!"},
+      {"!SET_STREET 5 6 // wow! \"!SET_X\"", "THoVEditXYDlgForm", {}, "", "!SET_STREET 5 6"},
   };
   for (const auto& r : rows) {
     f.setScript(
@@ -293,6 +301,31 @@ TEST(BridgeEditAttack, TheBlockIsRenumberedWithTheLowestFreeNumberAndKeepsItsRan
   first.last() = QStringLiteral("  !COPY_AI_ATTACK 0");
   EXPECT_EQ(f.text(), Lines({first, {""}, Attack(2)}));
   EXPECT_EQ(f.caretLine(), 8);
+}
+
+// Every setting the block states is read: the combined attack without a
+// counter, troops taken from any group, a target of its own, a range; the
+// upper of two lines that set one field decides.
+TEST(BridgeEditAttack, EverySettingOfTheBlockReachesTheDialogAndComesBack) {
+  Fixture f;
+  const QStringList block = {AttackType(2),
+                             QStringLiteral("!SET_AI_ATTACK TOTAL_AMOUNT 45"),
+                             QStringLiteral("!SET_AI_ATTACK TAKEALL"),
+                             Target(3),
+                             QStringLiteral("!SET_AI_ATTACK POSITION 40 41"),
+                             QStringLiteral("!SET_AI_ATTACK RANGE 12"),
+                             QStringLiteral("!COPY_AI_ATTACK 0")};
+  QStringList script = block;
+  script.insert(2, QStringLiteral("!SET_AI_ATTACK TOTAL_AMOUNT 99"));
+  f.setScript(script.join(QLatin1Char('\n')), 3);
+  TSeen seen;
+  Answer(f, QDialog::Accepted, seen, [](QDialog& d) {
+    return Spins(d, {"seTotalAmount", "seX", "seY"}) + (Check(d, "cbTakeAll").isChecked() ? " all " : " groups ") +
+           Selected(d, "cbTarget");
+  });
+  f.bridge->EditCurrentLine();
+  EXPECT_EQ(seen.detail, QStringLiteral("45 40 41 all 4:") + DialogText->AIAttackTargetNames[3]);
+  EXPECT_EQ(f.text(), block.join(QLatin1Char('\n')));
 }
 
 // Started on an indented line, a cancelled edit leaves every line as it
