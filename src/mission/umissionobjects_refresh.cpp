@@ -8,6 +8,7 @@
 // request waits for the first refresh after it.
 
 #include <QFileInfo>
+#include <array>
 #include <QGraphicsPixmapItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -268,10 +269,25 @@ void TMissionData::UpdateTeamSelector() {
   if (!host) return;
   const QString remembered = host->TeamSelectorText();
   host->ClearTeamSelector();
+  std::array<QString, TObjectOffsets::Teams + 1> teams;
+  for (int n = 1; n <= TObjectOffsets::Teams; ++n) teams[std::size_t(n)] = rsteam + QLatin1Char(' ') + QString::number(n);
+  // Which teams have a node anywhere in the tree, as FindNode would answer
+  // for each, found in one walk rather than one search per team.
+  std::array<bool, TObjectOffsets::Teams + 1> present{};
+  if (QTreeWidget* tree = host->TreeView()) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      const QString caption = (*it)->text(0);
+      for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
+        if (!present[std::size_t(n)] && CaptionStartsWith(caption, teams[std::size_t(n)])) {
+          present[std::size_t(n)] = true;
+        }
+      }
+    }
+  }
   for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
-    const QString team = rsteam + QLatin1Char(' ') + QString::number(n);
+    const QString& team = teams[std::size_t(n)];
     const THostCheckBox box = THostCheckBox(int(THostCheckBox::cbTeam1) + n - 1);
-    if (FindNode(host->TreeView(), team)) {
+    if (present[std::size_t(n)]) {
       host->SetCheckBoxEnabled(box, true);
       host->AddTeamSelectorItem(team);
       if (remembered == team) host->SetTeamSelectorText(team);
