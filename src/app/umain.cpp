@@ -127,6 +127,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
   ConnectStartupHandlers();
   ConnectDocumentHandlers();
   ConnectMapPanelHandlers();
+  ConnectTreeHandlers();
   ConnectBridgeHandlers();
   ConnectEditHandlers();
 }

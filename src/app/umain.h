@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/ufind.h"
+#include "app/umain_treeedit.h"
 #include "mission/hovtypes.h"
 
 class PanelStatusBar;
@@ -231,10 +232,39 @@ class TfrmHoVEd : public QMainWindow {
   void cbTeamChange();
   // Enables the map menu's items for the cursor tile and the selection.
   void pmMapPopup();
-  // Deletes the selected node with its object.
-  void TVDeleteNode();
   void btnExpandTreeviewClick();
   void btnUnexpandTreeviewClick();
+
+  // ---- Mission tree editing: the tree's menu, its events and operations ----
+  // Prepares the tree menu for the selected node.
+  void pmTreeViewPopup();
+  void TreeViewChange();
+  void TreeViewClick();
+  void TreeViewKeyPress();
+  // Ends panning the map with the right button.
+  void TreeViewMouseUp();
+  void TreeViewSelectionChanged();
+  // The properties of the selected node: its dialog, toggle or map file.
+  void TreeViewDblClick();
+  void TVExpandNode();
+  void TVNodeMoveUp();
+  void TVNodeMoveDown();
+  void TVAddNode();
+  void TVAddChildNode();
+  // Deletes the selected node with everything below it.
+  void TVDeleteNode();
+  void TVDeleteAllNode();
+  void TVDuplicateNode();
+  void TVAddTeamNode();
+  void TVDeleteTeamNode();
+  void TVSetToHumanNode();
+  void MenuItem7Click();  // Set comment
+  void MenuItem8Click();  // Centre Screen on
+  void mmiCycleClick();
+  // The one-line input box: the typed text after OK, Default otherwise.
+  QString MyInputBox(const QString& Caption, const QString& Prompt, const QString& Default);
+  // What each position of the tree menu was last prepared to run.
+  treeedit::TTreeMenu TreeMenu;
 
   // ---- Hint pages ----
   void InitRandomJokes();
@@ -640,6 +670,15 @@ class TfrmHoVEd : public QMainWindow {
 
  private:
   void ConnectStartupHandlers();
+  // Mission tree editing
+  void ConnectTreeHandlers();
+  // Shows TreeMenu in the tree menu's eight items.
+  void ApplyTreeMenu();
+  // The map-file dialog starting from MapFile; true, with MapFile set to
+  // the chosen path, on OK.
+  bool RunMapFileDialog(QString& MapFile);
+  // The object's command dialog, filled from it and written back on OK.
+  TGenericMissionObject* EditTreeObject(TGenericMissionObject* Obj);
   // Map panel
   void ConnectMapPanelHandlers();
   void InstallMissionHost();

@@ -19,14 +19,7 @@ void TfrmHoVEd::ConnectBridgeHandlers() {
   host.Editor = SynEdit;
   host.Owner = this;
   host.SetFileHasSaved = [this](bool Value) { SetFileHasSaved(Value); };
-  host.EditMapFile = [this](QString& MapFile) {
-    if (!frmEditMap) return false;
-    frmEditMap->edtMapFile->setText(MapFile);
-    frmEditMap->HoVDir = HoVDir;
-    if (prompts::current().runModal(*frmEditMap) != TfrmEditMap::OKResult) return false;
-    MapFile = frmEditMap->MapFile;
-    return true;
-  };
+  host.EditMapFile = [this](QString& MapFile) { return RunMapFileDialog(MapFile); };
   bridge_ = std::make_unique<THoVEditBridge>(std::move(host));
 
   // Every command button adds the command of its kind; the launcher is the

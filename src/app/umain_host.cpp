@@ -28,8 +28,7 @@ void THoVEdMissionHost::TVDeleteNode() { window_.TVDeleteNode(); }
 void THoVEdMissionHost::SetFileHasSaved(bool Value) { window_.SetFileHasSaved(Value); }
 void THoVEdMissionHost::imgVPRoadClick() { window_.imgVPRoadClick(window_.imgVPRoad); }
 void THoVEdMissionHost::btnLoadMapClick() { window_.btnLoadMapClick(); }
-// The tree item properties arrive with the tree item editing work.
-void THoVEdMissionHost::TreeViewDblClick() {}
+void THoVEdMissionHost::TreeViewDblClick() { window_.TreeViewDblClick(); }
 void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
 void THoVEdMissionHost::SetDisplayJoke(bool Value) { window_.SetDisplayJoke(Value); }

@@ -33,25 +33,13 @@
 #include "mission/ustrings.h"
 #include "platform/gamepath.h"
 #include "platform/panelstatusbar.h"
+#include "platform/eventhook.h"
 #include "platform/picturecontrol.h"
 #include "platform/prompts.h"
 
 namespace {
 
 constexpr int TileSize = TMapData::TileSize;
-
-// An event filter made of a function.
-class EventHook : public QObject {
- public:
-  EventHook(QObject* parent, std::function<bool(QObject*, QEvent*)> f)
-      : QObject(parent), f_(std::move(f)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override { return f_(watched, event); }
-
- private:
-  std::function<bool(QObject*, QEvent*)> f_;
-};
 
 // Gives the panels back on every way out of a map load that hid them.
 class LoadingViewShown {
@@ -179,7 +167,6 @@ void TfrmHoVEd::ConnectMapPanelHandlers() {
   connect(cbMultiplayerSection, &QComboBox::activated, this, &TfrmHoVEd::cbTeamChange);
 
   connect(pmMap, &QMenu::aboutToShow, this, &TfrmHoVEd::pmMapPopup);
-  connect(mmiDelete, &QAction::triggered, this, &TfrmHoVEd::TVDeleteNode);
   connect(btnExpandTreeview, &QPushButton::clicked, this, &TfrmHoVEd::btnExpandTreeviewClick);
   connect(btnUnexpandTreeview, &QPushButton::clicked, this, &TfrmHoVEd::btnUnexpandTreeviewClick);
 }
@@ -525,33 +512,6 @@ void TfrmHoVEd::pmMapPopup() {
   mmiCycle->setEnabled(MissionData->SeveralObjectsOnTile(MapData->CursorX, MapData->CursorY));
   if (const TGenericMissionObject* s = MissionData->SelectedObject) {
     mmiDelete->setEnabled(s->ObjectType != hvoCenterScreen && s->ObjectType != hvoAIStartPosition);
-  }
-}
-
-void TfrmHoVEd::TVDeleteNode() {
-  QTreeWidgetItem* node = TreeView->currentItem();
-  if (!node) return;
-  SetFileHasSaved(false);
-  QTreeWidgetItem* parent = node->parent();
-  if (parent) {
-    TreeView->setCurrentItem(parent);
-  } else {
-    TreeView->setCurrentItem(nullptr);
-  }
-  // Out of the tree first, so the redraw the freed object asks for never
-  // meets it; then one redraw for the whole deletion.
-  const bool busy = MissionData ? MissionData->Busy : false;
-  if (MissionData) MissionData->Busy = true;
-  if (parent) {
-    parent->removeChild(node);
-  } else {
-    TreeView->takeTopLevelItem(TreeView->indexOfTopLevelItem(node));
-  }
-  delete node;
-  if (MissionData) {
-    MissionData->Busy = busy;
-    MissionData->NeedsRefresh = true;
-    MissionData->RefreshMission();
   }
 }
 

@@ -75,6 +75,54 @@ TGenericMissionObject::~TGenericMissionObject() {
   }
 }
 
+void TGenericMissionObject::CopyValuesFrom(const TGenericMissionObject& S) {
+  ChildType = S.ChildType;
+  X = S.X;
+  Y = S.Y;
+  BuildingType = S.BuildingType;
+  UnitType = S.UnitType;
+  AnimalType = S.AnimalType;
+  WareType = S.WareType;
+  WeaponType = S.WeaponType;
+  PlayerIndex = S.PlayerIndex;
+  AllyType = S.AllyType;
+  GoalType = S.GoalType;
+  GoalStatus = S.GoalStatus;
+  Damage = S.Damage;
+  MessageIndex = S.MessageIndex;
+  MessageDelay = S.MessageDelay;
+  Radius = S.Radius;
+  AttackRange = S.AttackRange;
+  TroopType = S.TroopType;
+  Moving = S.Moving;
+  Attacking = S.Attacking;
+  MoveX = S.MoveX;
+  MoveY = S.MoveY;
+  AttackX = S.AttackX;
+  AttackY = S.AttackY;
+  Amount = S.Amount;
+  Rows = S.Rows;
+  Direction = S.Direction;
+  MoveDirection = S.MoveDirection;
+  AITroopType = S.AITroopType;
+  AILine = S.AILine;
+  FullCondition = S.FullCondition;
+  AttackType = S.AttackType;
+  AttackTarget = S.AttackTarget;
+  AttackCounter = S.AttackCounter;
+  TakeAll = S.TakeAll;
+  TroopAmounts = S.TroopAmounts;
+  MapFile = S.MapFile;
+  MissionType = S.MissionType;
+  TeamType = S.TeamType;
+  ColourIndex = S.ColourIndex;
+  Enabled = S.Enabled;
+  Remap = S.Remap;
+  MapColour = S.MapColour;
+  AutoBuild = S.AutoBuild;
+  Comment = S.Comment;
+}
+
 QString TGenericMissionObject::GetDisplayName() const {
   switch (ObjectType) {
     case hvoRoad: return rsroad;

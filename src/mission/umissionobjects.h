@@ -36,6 +36,11 @@ class TGenericMissionObject {
   TGenericMissionObject(const TGenericMissionObject&) = delete;
   TGenericMissionObject& operator=(const TGenericMissionObject&) = delete;
 
+  // Takes every value of Source: position, kinds, types, numbers, flags, the
+  // map file, the colour remap and the comment. The kind, the map pictures,
+  // the node and the confirmation stay this object's own.
+  void CopyValuesFrom(const TGenericMissionObject& Source);
+
   // The short name the selection label shows.
   QString GetDisplayName() const;
   // The 0-based team of the team node above the object, or -1.
@@ -278,6 +283,10 @@ struct TObjectOffsets {
   int TeamMiniMapPicture(int TeamNumber) const;
 };
 
+// The name of an AI troop group (defence formations and positions):
+// "Melee", "Anti-horse", "Ranged", "Mounted"; "Unknown" for any other value.
+QString AIGroupName(int AITroopType);
+
 // The drawing table's constant values.
 const TObjectOffsets& DefaultObjectOffsets();
 
@@ -509,3 +518,14 @@ extern TMissionData* MissionData;
 // Deleting subtrees
 // Deletes every descendant of Node with its object; Node itself stays.
 void ProccesDeleteAll(QTreeWidgetItem* Node);
+// A team node: a top-level node whose object is a team. The loading node,
+// "Generic" and nodes without an object are never teams.
+bool IsTeamNode(const QTreeWidgetItem* Node);
+// "Team " and the number: how team nodes are found by their captions.
+QString TeamCaptionPrefix(int Number);
+// Deletes the top-level team node Team with everything below it and moves
+// the teams after it one number down: captions and PlayerIndex. With
+// Alliances, every other team's alliance entry for it goes and the entries
+// for the later teams are renumbered likewise. Nothing is redrawn; a node
+// without a team object is left alone. Returns the number of teams left.
+int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances);

@@ -387,6 +387,12 @@ void TGenericMissionObject::ShowOnMap() {
   UpdateMapCaption();
 }
 
+QString AIGroupName(int AITroopType) {
+  const QString* words[THoVAITroupTypesCount] = {&rsmelee, &rsantihorse, &rsranged, &rsmounted};
+  if (AITroopType < 0 || AITroopType >= THoVAITroupTypesCount) return rsunknown;
+  return *words[AITroopType];
+}
+
 void TGenericMissionObject::UpdateMapCaption() {
   if (!Node) return;
   const QString at = QStringLiteral(" ") + rsat + QStringLiteral(" ") + Position(X, Y);
@@ -433,14 +439,12 @@ void TGenericMissionObject::UpdateMapCaption() {
       picture = 130;
       break;
     case hvoAIDefence: {
-      const QString* words[THoVAITroupTypesCount] = {&rsmelee, &rsantihorse, &rsranged,
-                                                     &rsmounted};
       // The formation pictures are those of axe fighters, lance carriers,
       // bowmen and scouts.
       constexpr int troops[THoVAITroupTypesCount] = {hvtAxeFighter, hvtLanceCarrier, hvtBowman,
                                                      hvtScout};
       const bool known = AITroopType >= 0 && AITroopType < THoVAITroupTypesCount;
-      caption = (known ? *words[AITroopType] : QString()) + at + comment;
+      caption = AIGroupName(AITroopType) + at + comment;
       if (known) picture = TroopCodes[std::size_t(troops[AITroopType])] + 86;
       break;
     }

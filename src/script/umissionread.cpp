@@ -101,18 +101,6 @@ void ShowCorruptFile(bool NonEncoded) {
                                        : rserrormissioniscorruptencoded);
 }
 
-QString TeamCaptionPrefix(int number) {
-  return rsteam + QStringLiteral(" ") + QString::number(number);
-}
-
-QString AllyCaptionPrefix(int number) { return QStringLiteral(" ") + TeamCaptionPrefix(number); }
-
-void RenumberCaption(QTreeWidgetItem* node, int from) {
-  QString caption = node->text(0);
-  caption.replace(QString::number(from), QString::number(from - 1));
-  node->setText(0, caption);
-}
-
 // Removes the teams whose root object no "!SET_CURR_PLAYER" enabled and
 // moves the teams after each of them one number down.
 void RemoveIdleTeams(TMissionData& data) {
@@ -124,45 +112,11 @@ void RemoveIdleTeams(TMissionData& data) {
   int teams = data.CountTeamNodes();
   while (n <= teams) {
     QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(n));
-    const TGenericMissionObject* root = NodeData(team);
-    if (!root || root->Enabled) {
+    if (!IsTeamNode(team) || NodeData(team)->Enabled) {
       ++n;
       continue;
     }
-    const int removed = root->PlayerIndex + 1;
-    tree->setCurrentItem(team);
-    ProccesDeleteAll(team);
-    if (QTreeWidgetItem* generic = TMissionData::FindNode(tree, rsgeneric)) {
-      tree->setCurrentItem(generic);
-    }
-    delete team;
-
-    const int count = data.CountTeamNodes();
-    teams = count;
-    for (int j = removed + 1; j <= count + 1; ++j) {
-      QTreeWidgetItem* later = TMissionData::FindNode(tree, TeamCaptionPrefix(j));
-      if (!later) continue;
-      RenumberCaption(later, j);
-      if (TGenericMissionObject* obj = NodeData(later)) --obj->PlayerIndex;
-    }
-    for (int k = 1; k <= count; ++k) {
-      QTreeWidgetItem* other = TMissionData::FindNode(tree, TeamCaptionPrefix(k));
-      if (!other) continue;
-      delete TMissionData::FindNode(tree, AllyCaptionPrefix(removed), other);
-    }
-    if (removed != count + 1) {
-      for (int k = 1; k <= count; ++k) {
-        QTreeWidgetItem* other = TMissionData::FindNode(tree, TeamCaptionPrefix(k));
-        if (!other) continue;
-        for (int j = removed + 1; j <= count + 1; ++j) {
-          if (j - 1 == k) continue;
-          QTreeWidgetItem* entry = TMissionData::FindNode(tree, AllyCaptionPrefix(j), other);
-          if (!entry) continue;
-          RenumberCaption(entry, j);
-          if (TGenericMissionObject* obj = NodeData(entry)) --obj->PlayerIndex;
-        }
-      }
-    }
+    teams = DeleteTeamAndRenumber(tree, team, true);
   }
 }
 

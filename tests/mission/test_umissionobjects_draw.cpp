@@ -392,7 +392,7 @@ TEST_F(DrawTest, ValuesOutsideTheTablesDrawNothingAndNeverIndexThem) {
       {hvoTroups, [](TGenericMissionObject* o) { o->Direction = -1; }, 10, 10, true,
        "0 Militia at 10,10 Moving to 0,0 Attacking To 0,0 // ", 100},
       {hvoAIDefence, [](TGenericMissionObject* o) { o->AITroopType = THoVAITroupTypes(4); },
-       10, 10, true, " at 10,10 // ", 144},
+       10, 10, true, "Unknown at 10,10 // ", 144},
       {hvoAIDefence, [](TGenericMissionObject* o) { o->Direction = 9; }, 10, 10, true,
        "Melee at 10,10 // ", 101},
       {hvoRoad, nullptr, -2, 5, false, "Road at -2,5", 144},

@@ -53,7 +53,10 @@ class FakeMissionHost : public TMissionHost {
     ++calls["btnLoadMapClick"];
     if (loadMap) loadMap();
   }
-  void TreeViewDblClick() override { ++calls["TreeViewDblClick"]; }
+  void TreeViewDblClick() override {
+    ++calls["TreeViewDblClick"];
+    if (dblClick) dblClick();
+  }
   void pmMapPopup() override { ++calls["pmMapPopup"]; }
   bool GetDisplayJoke() override { return joke; }
   void SetDisplayJoke(bool Value) override { joke = Value; }
@@ -94,6 +97,7 @@ class FakeMissionHost : public TMissionHost {
   QSize viewSize{1000, 600};
   QPoint scroll{-1, -1};
   std::function<void()> loadMap;  // what the map load does besides counting
+  std::function<void()> dblClick;  // what the properties do besides counting
 
   QString HoVDir() const override { return hovDir; }
   bool FormReady() const override { return formReady; }

@@ -1,0 +1,191 @@
+// The main window's side of editing the mission tree: the tree menu's eight
+// items follow what the menu was last prepared for, and the tree's events
+// keep the menu and the map in step with the selection. The work itself is
+// done by the tree operations, which need no window.
+
+#include <QAction>
+#include <QLineEdit>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+#include "app/uEditMapFile.h"
+#include "app/umain.h"
+#include "app/umain_treeprops.h"
+#include "dialogs/uHoVObjectDialogs_forms.h"
+#include "mission/umap.h"
+#include "mission/umissionobjects.h"
+#include "platform/eventhook.h"
+#include "platform/prompts.h"
+
+namespace {
+
+QList<QAction*> TreeMenuActions(const TfrmHoVEd& w) {
+  return {w.pmiProperties, w.pmiMoveUp, w.MenuItem3, w.MenuItem5,
+          w.MenuItem4,     w.MenuItem6, w.MenuItem7, w.MenuItem8};
+}
+
+}  // namespace
+
+void TfrmHoVEd::ConnectTreeHandlers() {
+  TreeMenu = treeedit::InitialTreeMenu();
+  const QList<QAction*> items = TreeMenuActions(*this);
+  for (int i = 0; i < items.size(); ++i) {
+    // A shortcut runs what its position was last prepared for.
+    connect(items[i], &QAction::triggered, this, [this, i] {
+      treeedit::RunTreeOp(TreeMenu[std::size_t(i)].Op, TreeView,
+                          [this](const QString& c, const QString& p, const QString& d) {
+                            return MyInputBox(c, p, d);
+                          });
+    });
+  }
+  connect(pmTreeView, &QMenu::aboutToShow, this, &TfrmHoVEd::pmTreeViewPopup);
+  connect(TreeView, &QTreeWidget::currentItemChanged, this, &TfrmHoVEd::TreeViewChange);
+  connect(TreeView, &QTreeWidget::itemClicked, this, &TfrmHoVEd::TreeViewClick);
+  connect(TreeView, &QTreeWidget::itemSelectionChanged, this,
+          &TfrmHoVEd::TreeViewSelectionChanged);
+  connect(TreeView, &QTreeWidget::itemDoubleClicked, this, &TfrmHoVEd::TreeViewDblClick);
+  connect(mmiProperties, &QAction::triggered, this, &TfrmHoVEd::TreeViewDblClick);
+  connect(mmiDelete, &QAction::triggered, this, &TfrmHoVEd::TVDeleteNode);
+  connect(mmiCycle, &QAction::triggered, this, &TfrmHoVEd::mmiCycleClick);
+  auto* hook = new EventHook(this, [this](QObject* watched, QEvent* event) {
+    if (watched == TreeView && event->type() == QEvent::KeyPress) {
+      // After the tree has moved its selection for the key.
+      QMetaObject::invokeMethod(this, &TfrmHoVEd::TreeViewKeyPress, Qt::QueuedConnection);
+    } else if (watched == TreeView->viewport() && event->type() == QEvent::MouseButtonRelease) {
+      TreeViewMouseUp();
+    }
+    return false;
+  });
+  TreeView->installEventFilter(hook);
+  TreeView->viewport()->installEventFilter(hook);
+}
+
+void TfrmHoVEd::ApplyTreeMenu() {
+  const QList<QAction*> items = TreeMenuActions(*this);
+  for (int i = 0; i < items.size(); ++i) {
+    const treeedit::TTreeMenuItem& item = TreeMenu[std::size_t(i)];
+    items[i]->setText(item.Caption);
+    if (item.Picture >= 0 && item.Picture < ilPM.size()) items[i]->setIcon(ilPM[item.Picture]);
+    items[i]->setEnabled(item.Enabled);
+  }
+}
+
+void TfrmHoVEd::pmTreeViewPopup() {
+  treeedit::PrepareTreeMenu(TreeView, TreeMenu);
+  ApplyTreeMenu();
+}
+
+void TfrmHoVEd::TreeViewChange() {
+  if (MissionData) MissionData->NeedsRefresh = true;
+  pmTreeViewPopup();
+}
+
+void TfrmHoVEd::TreeViewClick() { pmTreeViewPopup(); }
+void TfrmHoVEd::TreeViewKeyPress() { pmTreeViewPopup(); }
+
+void TfrmHoVEd::TreeViewMouseUp() {
+  if (MapData) MapData->SetPanning(false);
+}
+
+void TfrmHoVEd::TreeViewSelectionChanged() {
+  pmTreeViewPopup();
+  if (MissionData && TreeView->topLevelItemCount() > 0) {
+    MissionData->SelectObject(NodeData(TreeView->currentItem()));
+  }
+}
+
+void TfrmHoVEd::TVExpandNode() { treeedit::TVExpandNode(TreeView); }
+void TfrmHoVEd::TVNodeMoveUp() { treeedit::TVNodeMoveUp(TreeView); }
+void TfrmHoVEd::TVNodeMoveDown() { treeedit::TVNodeMoveDown(TreeView); }
+void TfrmHoVEd::TVAddNode() { treeedit::TVAddNode(TreeView); }
+void TfrmHoVEd::TVAddChildNode() { treeedit::TVAddChildNode(TreeView); }
+void TfrmHoVEd::TVDeleteNode() { treeedit::TVDeleteNode(TreeView); }
+void TfrmHoVEd::TVDeleteAllNode() { treeedit::TVDeleteAllNode(TreeView); }
+void TfrmHoVEd::TVDuplicateNode() { treeedit::TVDuplicateNode(TreeView); }
+void TfrmHoVEd::TVAddTeamNode() { treeedit::TVAddTeamNode(TreeView); }
+void TfrmHoVEd::TVDeleteTeamNode() { treeedit::TVDeleteTeamNode(TreeView); }
+void TfrmHoVEd::TVSetToHumanNode() { treeedit::TVSetToHumanNode(TreeView); }
+
+void TfrmHoVEd::MenuItem7Click() {
+  treeedit::TVSetComment(TreeView, [this](const QString& c, const QString& p, const QString& d) {
+    return MyInputBox(c, p, d);
+  });
+}
+
+void TfrmHoVEd::MenuItem8Click() { treeedit::TVCentreScreen(); }
+
+void TfrmHoVEd::mmiCycleClick() {
+  if (MissionData && NodeData(TreeView->currentItem())) MissionData->CycleObjectsAtCursor(false);
+}
+
+QString TfrmHoVEd::MyInputBox(const QString& Caption, const QString& Prompt,
+                              const QString& Default) {
+  THoVEditCommentDlgForm form(this);
+  // The form's layout is worked out for 96 pixels per inch; on any other
+  // density it is put where it is surely seen, the screen's centre.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (qRound(screen->logicalDotsPerInch()) != THoVBaseDlgForm::PixelsPerInch) {
+      const QRect area = screen->geometry();
+      form.move(area.width() / 2 - form.width() / 2, area.height() / 2 - form.height() / 2);
+    }
+  }
+  form.setWindowTitle(Caption);
+  form.lblPrompt->setText(Prompt);
+  form.edtText->setText(Default);
+  if (prompts::current().runModal(form) != QDialog::Accepted) return Default;
+  return form.edtText->text();
+}
+
+bool TfrmHoVEd::RunMapFileDialog(QString& MapFile) {
+  if (!frmEditMap) return false;
+  frmEditMap->edtMapFile->setText(MapFile);
+  frmEditMap->HoVDir = HoVDir;
+  if (prompts::current().runModal(*frmEditMap) != TfrmEditMap::OKResult) return false;
+  MapFile = frmEditMap->MapFile;
+  return true;
+}
+
+TGenericMissionObject* TfrmHoVEd::EditTreeObject(TGenericMissionObject* Obj) {
+  using TEdit = TGenericMissionObject* (TfrmHoVEd::*)(THoVObjectType, const QStringList&, bool,
+                                                      TGenericMissionObject*);
+  TEdit edit = nullptr;
+  switch (Obj->ObjectType) {
+    case hvoBuilding: edit = &TfrmHoVEd::EditLineBuildingDlg; break;
+    case hvoUnit: case hvoAnimals: edit = &TfrmHoVEd::EditLineXYDropDownDlg; break;
+    case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoSendMessage:
+    case hvoCenterScreen: case hvoAIStartPosition: case hvoDefenceFormation:
+      edit = &TfrmHoVEd::EditLineXYDlg;
+      break;
+    case hvoUnitByStoreHouse: case hvoBlockHouse: case hvoAllowHouse:
+      edit = &TfrmHoVEd::EditLineDropDownDlg;
+      break;
+    case hvoWare: case hvoWareToSecond: case hvoWareToAll: case hvoWeapon: case hvoMiniMapColor:
+      edit = &TfrmHoVEd::EditLineNumDropDownDlg;
+      break;
+    case hvoGoal: case hvoLostGoal: edit = &TfrmHoVEd::EditLineNumDropDownDropDownDlg; break;
+    case hvoClearUp: edit = &TfrmHoVEd::EditLineXYNumDlg; break;
+    case hvoAIMaxRecruts: case hvoAIRecrutTimer: case hvoAIMaxSerfs: case hvoAIMaxLabours:
+    case hvoAIMaxTroups: case hvoAITownDefence: case hvoAIAggressiveness:
+      edit = &TfrmHoVEd::EditLineNumDlg;
+      break;
+    case hvoTroups: edit = &TfrmHoVEd::EditLineTroupDlg; break;
+    case hvoAIDefence: edit = &TfrmHoVEd::EditLineAIDefenceDlg; break;
+    case hvoAIAttack: edit = &TfrmHoVEd::EditLineAIAttackDlg; break;
+    case hvoTeamColor: edit = &TfrmHoVEd::EditLineColorDlg; break;
+    default: return Obj;
+  }
+  return (this->*edit)(Obj->ObjectType, QStringList(), true, Obj);
+}
+
+void TfrmHoVEd::TreeViewDblClick() {
+  treeedit::TPropertiesRoad road;
+  road.EditObject = [this](TGenericMissionObject* Obj) { return EditTreeObject(Obj); };
+  road.EditMapFile = [this](QString& MapFile) { return RunMapFileDialog(MapFile); };
+  road.ReloadMap = [this] { ReloadMissionMap(HoVDir); };
+  treeedit::TreeItemProperties(TreeView, road);
+}

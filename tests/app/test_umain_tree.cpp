@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "app/document_fixture.h"
+#include "dialogs/uHoVObjectDialogs_forms.h"
+#include "mission/missionhost.h"
+#include "mission/umissionobjects.h"
+
+using document::Fixture;
+using document::MissionScript;
+
+namespace {
+
+// The window with the document fixture's mission open.
+class TreeWindow : public ::testing::Test {
+ protected:
+  TreeWindow() : w(*f.window) {
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    f.script.clear();
+  }
+  QTreeWidgetItem* Find(const QString& prefix, QTreeWidgetItem* parent = nullptr) {
+    return TMissionData::FindNode(w.TreeView, prefix, parent);
+  }
+  QTreeWidgetItem* Team(int n) { return Find(TeamCaptionPrefix(n)); }
+
+  Fixture f;
+  TfrmHoVEd& w;
+};
+
+// Choosing a node prepares the menu's items for it, and each item (and so
+// its shortcut) runs what it was prepared for.
+TEST_F(TreeWindow, ItemsRunWhatTheirPositionWasPreparedFor) {
+  QTreeWidgetItem* house = Find("Storehouse", Team(1));
+  ASSERT_NE(house, nullptr);
+  w.TreeView->setCurrentItem(house);
+  EXPECT_EQ(w.MenuItem4->text(), "Delete");
+  EXPECT_EQ(w.MenuItem4->shortcut(), QKeySequence(Qt::Key_Delete));
+  EXPECT_TRUE(w.MenuItem4->isEnabled());
+  EXPECT_EQ(w.pmiProperties->text(), "Properties");
+  w.MenuItem4->trigger();
+  EXPECT_EQ(Find("Storehouse", Team(1)), nullptr);
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_FALSE(w.FileHasSaved);
+
+  // On a group the same position deletes all after a question.
+  QTreeWidgetItem* roads = Find(rsroads, Team(1));
+  w.TreeView->setCurrentItem(roads);
+  EXPECT_EQ(w.MenuItem4->text(), "Delete All");
+  f.script.answer(prompts::Yes);
+  w.MenuItem4->trigger();
+  EXPECT_EQ(f.script.messages(), QStringList({rssuredeleteallitems}));
+  EXPECT_EQ(roads->childCount(), 0);
+
+  // On a team it deletes the team, which the human team refuses.
+  w.TreeView->setCurrentItem(Team(1));
+  EXPECT_EQ(w.MenuItem4->text(), "Delete Team");
+  w.MenuItem4->trigger();
+  EXPECT_EQ(f.script.messages().last(), rscannotseclast);
+}
+
+TEST_F(TreeWindow, ChoosingANodeSelectsItsObjectOnTheMap) {
+  QTreeWidgetItem* unit = Find("Serf", Team(1));
+  ASSERT_NE(unit, nullptr);
+  w.TreeView->setCurrentItem(unit);
+  EXPECT_EQ(MissionData->SelectedObject, NodeData(unit));
+  EXPECT_EQ(w.lblSelected->text(), "Selected: Serf    Team: 1    X (right): 14 Y (down): 14");
+  w.TreeView->setCurrentItem(Find(rsgeneric));
+  EXPECT_EQ(MissionData->SelectedObject, nullptr);
+  EXPECT_EQ(w.lblSelected->text(), rsselected + ": " + rsnone);
+}
+
+TEST_F(TreeWindow, SetCommentAsksThroughTheCommentBox) {
+  QTreeWidgetItem* house = Find("Storehouse", Team(1));
+  w.TreeView->setCurrentItem(house);
+  QString title, prompt, shown;
+  f.script.onModal([&](QDialog& d) {
+    auto& form = dynamic_cast<THoVEditCommentDlgForm&>(d);
+    title = form.windowTitle();
+    prompt = form.lblPrompt->text();
+    shown = form.edtText->text();
+    form.edtText->setText(QStringLiteral("main store"));
+    return int(QDialog::Accepted);
+  });
+  w.MenuItem7->trigger();
+  EXPECT_EQ(title, "Set comment");
+  EXPECT_EQ(prompt, "Please enter the comment for this item");
+  EXPECT_EQ(shown, "town hall");
+  EXPECT_EQ(house->text(0), "Storehouse at 10,10 // main store");
+
+  // Cancel keeps the comment, yet the document counts as changed.
+  w.SetFileHasSaved(true);
+  f.script.onModal([](QDialog& d) {
+    dynamic_cast<THoVEditCommentDlgForm&>(d).edtText->setText(QStringLiteral("dropped"));
+    return int(QDialog::Rejected);
+  });
+  w.MenuItem7->trigger();
+  EXPECT_EQ(NodeData(house)->Comment, "main store");
+  EXPECT_FALSE(w.FileHasSaved);
+}
+
+TEST_F(TreeWindow, CentreScreenOnScrollsToTheSelectedObject) {
+  QTreeWidgetItem* centre = Find(rscenterscreenat);
+  w.TreeView->setCurrentItem(centre);
+  ASSERT_TRUE(w.MenuItem8->isEnabled());
+  MissionHost->SetMapScrollPosition(0, 0);
+  w.MenuItem8->trigger();
+  const QSize view = MissionHost->MapViewSize();
+  const QPoint expected(10 * 40 - view.width() / 2, 10 * 40 - view.height() / 2);
+  EXPECT_EQ(MissionHost->MapScrollPosition(), QPoint(qMax(0, expected.x()), qMax(0, expected.y())));
+}
+
+}  // namespace
