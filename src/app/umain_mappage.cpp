@@ -224,6 +224,10 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
   stbGUI = named(new PanelStatusBar({100, 100, 120, 100, 50}, page), QStringLiteral("stbGUI"));
   layout->addWidget(stbGUI);
+  lblPassedOver = named(new QLabel(stbGUI), QStringLiteral("lblPassedOver"));
+  lblPassedOver->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  stbGUI->addPermanentWidget(lblPassedOver);
+  lblPassedOver->hide();
   return page;
 }
 

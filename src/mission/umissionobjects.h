@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <array>
 #include <exception>
@@ -341,6 +342,26 @@ constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;
 // of whichever mission is current then.
 void ConnectMapRefresh(TMapData& Map);
 
+// What one load of a script passed over: commands that did not apply or
+// were not known, and the failures after the load's one report. The window
+// shows it without stopping the user, since the next save drops them.
+struct TLoadSummary {
+  // Lines named in the tooltip; the count goes on past them.
+  static constexpr int ShownLines = 5;
+
+  bool Active = false;        // a load is running
+  bool ReportShown = false;   // the load's one error report has been shown
+  int Count = 0;
+  QStringList FirstLines;     // "Line 12: !SET_HOUSE 99 3 4"
+  // The command being read: passed over, or the kind of its failure.
+  bool PassedOver = false;
+  QString Failure;
+
+  void Add(const QString& Entry);
+  QString StatusText() const;  // empty when nothing was passed over
+  QString ToolTip() const;
+};
+
 class TMissionData {
  public:
   TMissionData();
@@ -466,6 +487,7 @@ class TMissionData {
   void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
   void ProcessCommand(THoVObjectType Code, const QByteArray& Text, const QByteArray& Command,
                       int Position);
+  TLoadSummary LoadSummary;
   // Which starting-supplies level of a multiplayer team the commands fill.
   int StartingSuppliesLevel = 0;
   // The reader's remembered node searches, dropped whenever the tree changes.
