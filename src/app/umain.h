@@ -680,8 +680,6 @@ class TfrmHoVEd : public QMainWindow {
   // The map-file dialog starting from MapFile; true, with MapFile set to
   // the chosen path, on OK.
   bool RunMapFileDialog(QString& MapFile);
-  // The object's command dialog, filled from it and written back on OK.
-  TGenericMissionObject* EditTreeObject(TGenericMissionObject* Obj);
   // Map panel
   void ConnectMapPanelHandlers();
   void InstallMissionHost();
