@@ -140,6 +140,35 @@ const std::vector<TKindCase>& KindCases() {
        19, "School House"},
       {"defence formation", hvoDefenceFormation, "Melee", true, {}, nullptr, 0, "Melee: Default",
        101, "Melee: Default"},
+      {"animal", hvoAnimals, "Animals", false,
+       [](TGenericMissionObject& o) { o.AnimalType = hvaWolf, o.X = 5, o.Y = 6, o.Comment = "c"; },
+       "seX", 33, "Wolf at 33,6 // c", 55, "Wolf at 5,6 // c"},
+      {"weapons", hvoWeapon, " Weapons", false,
+       [](TGenericMissionObject& o) { o.WeaponType = hvweWoodenShield, o.Amount = 5; }, "seNum", 7,
+       "7 Wooden Shields", 83, "5 Wooden Shields"},
+      {"wares to all", hvoWareToAll, "Wares to All", false,
+       [](TGenericMissionObject& o) { o.WareType = hvwTreeTrunk, o.Amount = 5; }, "seNum", 7,
+       "7 Tree Trunks", 67, "5 Tree Trunks"},
+      {"unit at storehouse", hvoUnitByStoreHouse, "Units at storehouse", false,
+       [](TGenericMissionObject& o) { o.UnitType = hvuSerf; }, nullptr, 0, "Serf", 40, "Serf"},
+      {"allowed building", hvoAllowHouse, "Pre-allowed Buildings", false,
+       [](TGenericMissionObject& o) { o.BuildingType = hvbInn; }, nullptr, 0, "Inn", 33, "Inn"},
+      {"goal", hvoGoal, "Goals", false,
+       [](TGenericMissionObject& o) { o.GoalType = hvgBuildings, o.PlayerIndex = 1, o.Comment = "c"; },
+       nullptr, 0, "Destroy important buildings of player 2 // c", 124,
+       "Destroy important buildings of player 2 // c"},
+      {"lost goal", hvoLostGoal, "Lost Goals", false,
+       [](TGenericMissionObject& o) { o.GoalType = hvgTroups, o.MessageIndex = 4, o.Comment = "c"; },
+       nullptr, 0, "Retain all troops of player 1 then show message 4 // c", 123,
+       "Retain all troops of player 1 then show message 4 // c"},
+      {"troops", hvoTroups, "Troops", false,
+       [](TGenericMissionObject& o) {
+         o.TroopType = hvtMilitia, o.Amount = 4, o.X = 5, o.Y = 6, o.Comment = "c";
+       },
+       "seX", 33, "4 Militia at 33,6 // c", 100, "4 Militia at 5,6 // c"},
+      {"AI attack", hvoAIAttack, "AI Attacks", true,
+       [](TGenericMissionObject& o) { o.Comment = "c"; }, nullptr, 0,
+       "Type: Repeating Target: Closest Unit // c", 138, "Type: Repeating Target: Closest Unit // c"},
   };
   return cases;
 }
@@ -153,7 +182,7 @@ TEST_F(TreeProps, EachKindGetsItsCaptionAndPictureAfterOkAndCancel) {
       ASSERT_NE(node, nullptr);
       host.fileHasSaved = true;
       Properties(node, ok ? Ok(c.spin, c.value) : std::function<int(QDialog&)>(Cancel));
-      EXPECT_EQ(node->text(0), ok ? c.okCaption : c.cancelCaption);
+      EXPECT_EQ(node->text(0).toStdString(), std::string(ok ? c.okCaption : c.cancelCaption));
       EXPECT_EQ(NodePicture(node), c.okPicture);
       EXPECT_EQ(NodeData(node)->Confirmed, ok);
       // Marked before the dialog, so Cancel leaves it marked too.
