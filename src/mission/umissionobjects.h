@@ -314,17 +314,19 @@ struct TRoadLocation {
 
 // The tile grid, positions First..Last in both directions: the map's whole
 // size, plus row and column -1 that buildings at the top and left edges
-// reach into.
+// reach into. Its cells (some 3 MB) are made when a cell is first written
+// to: a mission state that never draws (one replaced by a re-parse before
+// its first redraw, one loaded while busy and freed) never pays for them.
 class TTileGrid {
  public:
   static constexpr int First = -1;
   static constexpr int Last = TMapData::MaxMapSize;
   static constexpr int Size = Last - First + 1;
 
-  TTileGrid();
   static bool Contains(int X, int Y);
-  // nullptr off the grid.
+  // nullptr off the grid; makes the cells when they are not there yet.
   TRoadLocation* At(int X, int Y);
+  // nullptr off the grid; an empty cell where nothing was entered yet.
   const TRoadLocation* At(int X, int Y) const;
   void Clear();
 
