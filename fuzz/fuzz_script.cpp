@@ -9,7 +9,8 @@
 // editor's text to that tree too when the file is valid; a script the
 // writer wrote reads and writes again without a report; and after one such
 // round the written script stays the same, so that saving and reopening a
-// mission loses nothing.
+// mission loses nothing. A load shows at most one message box, and every
+// tree a load builds can be written: a mission that opens always saves.
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,7 @@ bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
   MissionData->Busy = true;
   MissionData->LoadMission(fileName, text, nonEncoded);
   MissionData->Busy = false;
+  FUZZ_EXPECT(prompts.messages().size() <= 1);
   for (const QString& message : prompts.messages()) FUZZ_EXPECT(!message.trimmed().isEmpty());
   return true;
 }
@@ -80,9 +82,7 @@ QString withoutSaveTime(const QString& script) {
   return lines.join(QStringLiteral("\r\n"));
 }
 
-// The script as the writer writes it; null when it reported a failure. A
-// tree it cannot write (two "!SET_MAX_PLAYER" give two teams of each name)
-// is refused with its error report, and a file would be left as it was.
+// The script as the writer writes it; null when it reported a failure.
 QString writeText() {
   prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
   prompts.clear();
@@ -129,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The first write may still add what the reader makes of a team of
   // unknown kind; from the second on, the script must stay as it is.
   const QString first = writeText();
+  FUZZ_EXPECT(!first.isNull());
   if (first.isNull()) return 0;
   FUZZ_EXPECT(open(QString(), codepage::toBytes(first), false));
   const QString second = writeText();

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <memory>
 
 #include "fuzzsupport.h"
 #include "mission/umap.h"
@@ -109,9 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prompts.clear();
 
   // A scene of its own for each input, as a map of its own for each: what
-  // one input leaves in a scene slows the next.
-  QGraphicsScene scene;
-  host->view.setScene(&scene);
+  // one input leaves in a scene slows the next. It goes before the map, in
+  // one sweep: picture by picture, each taking itself out of a full scene,
+  // the teardown would cost more than the input.
+  auto scene = std::make_unique<QGraphicsScene>();
+  host->view.setScene(scene.get());
   TMapData map(host->view, host->miniMap, PictureLists::instance(), host->cursor);
   map.CreateViewImages();
   fillWithEarlierMap(map);
@@ -136,5 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prompts.clear();
   draw(map);
   FUZZ_EXPECT(prompts.messages().isEmpty());
+  host->view.setScene(nullptr);
+  scene.reset();
   return 0;
 }

@@ -3,7 +3,8 @@
 // the readers must refuse, and a dictionary of the script commands.
 // Usage: hovedit_fuzz_seeds <folder>; makes <folder>/umap,
 // <folder>/catalogue, <folder>/inifile, <folder>/script and
-// <folder>/script.dict.
+// <folder>/script.dict, and beside each corpus <name>.max_len: the largest
+// input the target is given, one whole file of its format.
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "mission/udialogtext.h"
+#include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "platform/codepage.h"
 #include "platform/scriptedprompts.h"
@@ -220,19 +222,30 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
+  // A whole map of the largest size; a large mission script or catalogue
+  // (tens of kilobytes); a settings file, which holds a handful of lines.
+  constexpr qint64 kWholeMap = TMapData::HeaderBytes +
+                               qint64(TMapData::MaxMapSize) * TMapData::MaxMapSize * TMapData::TileRecordBytes;
   const struct {
     const char* name;
     bool (*make)(const QDir&);
-  } corpora[] = {{"umap", mapSeeds},
-                 {"catalogue", catalogueSeeds},
-                 {"inifile", iniSeeds},
-                 {"script", scriptSeeds}};
+    qint64 maxLength;
+  } corpora[] = {{"umap", mapSeeds, kWholeMap},
+                 {"catalogue", catalogueSeeds, 64 * 1024},
+                 {"inifile", iniSeeds, 4 * 1024},
+                 {"script", scriptSeeds, 64 * 1024}};
   for (const auto& c : corpora) {
     if (!root.mkpath(QString::fromLatin1(c.name))) {
       std::fprintf(stderr, "cannot make %s/%s\n", argv[1], c.name);
       return 1;
     }
     if (!c.make(QDir(root.filePath(QString::fromLatin1(c.name))))) return 1;
+    QFile length(root.filePath(QString::fromLatin1(c.name) + QStringLiteral(".max_len")));
+    const QByteArray text = QByteArray::number(c.maxLength) + '\n';
+    if (!length.open(QIODevice::WriteOnly) || length.write(text) != text.size()) {
+      std::fprintf(stderr, "cannot write %s/%s.max_len\n", argv[1], c.name);
+      return 1;
+    }
   }
   if (!scriptDictionary(root.filePath(QStringLiteral("script.dict")))) {
     std::fprintf(stderr, "cannot write %s/script.dict\n", argv[1]);

@@ -52,9 +52,11 @@ fuzz() {
   mkdir -p "$asan_dir/fuzz-corpus/$name"
   # The corpus folder comes first: what the run learns is kept there for
   # the next run; the seeds are only read.
-  local dict=()
+  local dict=() max_len=()
   [ -f "$seeds/$name.dict" ] && dict=(-dict="$seeds/$name.dict")
-  "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" \
+  # The largest input, one whole file of the format (a whole 220 by 220 map).
+  [ -f "$seeds/$name.max_len" ] && max_len=(-max_len="$(cat "$seeds/$name.max_len")")
+  "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" "${max_len[@]}" \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
     -artifact_prefix="$asan_dir/fuzz-artifacts/$name-" >"$asan_dir/fuzz-logs/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$asan_dir/fuzz-logs/$name.rc"

@@ -5,6 +5,7 @@
 #include "app/appenvironment.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
+#include "platform/safesave.h"
 
 QString EscapedExceptionText(std::exception_ptr Error) {
   QString what;
@@ -30,7 +31,11 @@ bool HandleEscapedException(std::exception_ptr Error, const std::function<void(i
   return true;
 }
 
-THoVApplication::THoVApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+THoVApplication::THoVApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // A save over the file-size limit is then reported like any other failed
+  // write, rather than ending the program with the user's work.
+  safesave::ignoreFileSizeSignal();
+}
 
 bool THoVApplication::notify(QObject* receiver, QEvent* event) {
   try {

@@ -328,6 +328,9 @@ class TfrmHoVEd : public QMainWindow {
   QPushButton* btnCloseHint = nullptr;
 
   PanelStatusBar* stbGUI = nullptr;  // panels 100, 100, 120, 100, 50
+  // At the right of stbGUI: how many commands the last load passed over,
+  // the first of them in its tooltip; hidden when there were none.
+  QLabel* lblPassedOver = nullptr;
 
   QWidget* pnlLeftTab = nullptr;
   PictureControl* imMiniMap = nullptr;  // 200 x 200, at the panel's top-left corner
@@ -677,8 +680,6 @@ class TfrmHoVEd : public QMainWindow {
   // The map-file dialog starting from MapFile; true, with MapFile set to
   // the chosen path, on OK.
   bool RunMapFileDialog(QString& MapFile);
-  // The object's command dialog, filled from it and written back on OK.
-  TGenericMissionObject* EditTreeObject(TGenericMissionObject* Obj);
   // Map panel
   void ConnectMapPanelHandlers();
   void InstallMissionHost();
@@ -709,10 +710,20 @@ class TfrmHoVEd : public QMainWindow {
   // Save As and Save Non-Encoded File.
   void SaveMissionAs(bool Encoded);
   void UpdateCaretPanel();
+  // Makes the Map page current for a document that replaces the current
+  // one: from the Script page the old text is re-parsed first, and a text
+  // the reader refuses does not keep the page.
+  void ShowMapPageForNewDocument();
+  // Shows on the map page's status bar what the last load passed over.
+  void ShowLoadSummary();
+  // Whether leaving the Script page may re-parse the editor's text: an empty
+  // text or one the reader takes. A refused text is reported.
+  bool ScriptTextAccepted() const;
 
   std::unique_ptr<THoVEdMissionHost> host_;
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData
   bool settingsErrorShown_ = false;  // a failed settings write is reported once
+  bool mapAttemptOpen_ = false;      // inside a TMapAttempt
 };
 
 extern TfrmHoVEd* frmHoVEd;

@@ -73,6 +73,16 @@ TBusyReset::~TBusyReset() {
   if (MissionData) MissionData->Busy = false;
 }
 
+TMapAttempt::TMapAttempt(bool& Open) : open_(Open) {
+  if (open_) return;
+  open_ = outer_ = true;
+  if (MapData) MapData->RefusedFileName.clear();
+}
+
+TMapAttempt::~TMapAttempt() {
+  if (outer_) open_ = false;
+}
+
 void TfrmHoVEd::SetFileHasSaved(bool Value) {
   FileHasSaved = Value;
   const QString path = CurrentlyEditPath + CurrentlyEditName;
@@ -167,8 +177,8 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   SetFCurrentlyEditPath(folder);
   if (!NonEncoded) SetMostRecentFile(CurrentlyEditPath + CurrentlyEditName);
 
-  // From the Script page this re-parses the old text first.
-  pcMain->setCurrentWidget(tsGUI);
+  TMapAttempt attempt(mapAttemptOpen_);
+  ShowMapPageForNewDocument();
   pcPlacment->setCurrentWidget(tsPLVillage);
   imgVPRoadClick(imgVPRoad);
   pcMapItems->setCurrentWidget(tsTreeView);
@@ -183,6 +193,7 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   MissionData = new TMissionData;
   MissionData->Busy = true;
   MissionData->LoadMission(file, QByteArray(), NonEncoded);
+  ShowLoadSummary();
   if (TreeView->topLevelItemCount() > 0) TreeView->setCurrentItem(TreeView->topLevelItem(0));
 
   QCoreApplication::processEvents();
@@ -199,6 +210,24 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
     MissionData->RefreshMission();
   }
   if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
+}
+
+void TfrmHoVEd::ShowMapPageForNewDocument() {
+  // From the Script page this re-parses the old text first.
+  pcMain->setCurrentWidget(tsGUI);
+  if (pcMain->currentWidget() == tsGUI) return;
+  // A text the reader refuses keeps the Script page; a new document takes
+  // its place all the same, since the question about unsaved changes
+  // before it already saved or gave up that text.
+  PreviousMainPage = tsGUI;
+  pcMain->setCurrentWidget(tsGUI);
+}
+
+void TfrmHoVEd::ShowLoadSummary() {
+  const QString text = MissionData ? MissionData->LoadSummary.StatusText() : QString();
+  lblPassedOver->setText(text);
+  lblPassedOver->setToolTip(MissionData ? MissionData->LoadSummary.ToolTip() : QString());
+  lblPassedOver->setVisible(!text.isEmpty());
 }
 
 // ---------------------------------------------------------------------------
@@ -262,6 +291,12 @@ void TfrmHoVEd::mmiSaveAsClick() { btnSaveAsClick(); }
 void TfrmHoVEd::mmiSaveNonEncodedFileClick() { SaveMissionAs(false); }
 
 void TfrmHoVEd::SaveMissionAs(bool Encoded) {
+  // Asking for a name first would only end in the same message; from the
+  // Script page the save re-parses the text, which may hold a mission.
+  if (pcMain->currentWidget() != tsScript && !TMissionData::FindNode(TreeView, rsgeneric)) {
+    prompts::error(QString(), rsnomissiontosave);
+    return;
+  }
   prompts::FileRequest request;
   request.title = SaveDialogTitle;
   // The dialog starts in the document's folder with its name proposed.

@@ -32,5 +32,21 @@ class TBusyReset {
   TBusyReset& operator=(const TBusyReset&) = delete;
 };
 
+// One attempt of the user's at the mission's map: opening a mission, or
+// leaving the Script page with a re-parse. A map refused before is tried
+// once more in it; an attempt inside another counts as the same one, so
+// that one refusal is reported once.
+class TMapAttempt {
+ public:
+  explicit TMapAttempt(bool& Open);
+  ~TMapAttempt();
+  TMapAttempt(const TMapAttempt&) = delete;
+  TMapAttempt& operator=(const TMapAttempt&) = delete;
+
+ private:
+  bool& open_;
+  bool outer_ = false;
+};
+
 // The document name of a mission not yet saved; it stays in English.
 inline constexpr const char* UntitledName = "Untitled";

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <exception>
+#include <optional>
 
 #include "app/umain.h"
 #include "app/umain_document.h"
@@ -23,10 +25,20 @@
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
-  ReloadMissionMap(HoVDir);
   const bool script = pcMain->currentWidget() == tsScript;
+  const bool reparse = !script && PreviousMainPage == tsScript;
+  if (reparse && !ScriptTextAccepted()) {
+    // The tree could not take the text's place: the user's text stays as
+    // it is, on the page it is edited on.
+    QScopedValueRollback<bool> suppress(SuppressMainChange, true);
+    pcMain->setCurrentWidget(tsScript);
+    return;
+  }
+  std::optional<TMapAttempt> attempt;
+  if (reparse) attempt.emplace(mapAttemptOpen_);
+  ReloadMissionMap(HoVDir);
   mmiEdit->menuAction()->setEnabled(script);
-  if (!script && PreviousMainPage == tsScript) {
+  if (reparse) {
     ReloadTreeview(false);
   } else if (script && PreviousMainPage == tsGUI) {
     ReloadSynedit();
@@ -55,12 +67,27 @@ void TfrmHoVEd::pcMainChange() {
   for (const auto& s : shortcuts) s.item->setShortcut(script ? s.keys : QKeySequence());
 }
 
+namespace {
+
+// The editor's text as the reader takes it. Every line of the editor ends
+// in a line break, the last one too: the reader takes a command only once
+// something follows it.
+QByteArray EditorScript(const QString& text) {
+  return codepage::toBytes(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+}
+
+}  // namespace
+
+bool TfrmHoVEd::ScriptTextAccepted() const {
+  const QString text = SynEdit->toPlainText();
+  // An empty text re-parses nothing and so loses nothing.
+  return text.isEmpty() || TMissionData::IsValidMission(QString(), EditorScript(text), false);
+}
+
 void TfrmHoVEd::ReloadTreeview(bool Quiet) {
   const QString text = SynEdit->toPlainText();
   if (text.isEmpty()) return;
-  // Every line of the editor ends in a line break, the last one too: the
-  // reader takes a command only once something follows it.
-  const QByteArray script = codepage::toBytes(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n'));
+  const QByteArray script = EditorScript(text);
   // A text without "!SET_MAP" is refused with a message; the tree stays.
   if (!TMissionData::IsValidMission(QString(), script, false)) return;
 
@@ -83,6 +110,7 @@ void TfrmHoVEd::ReloadTreeview(bool Quiet) {
     MissionData->Busy = true;
     MissionData->LoadMission(QString(), script, false);
     MissionData->Busy = false;
+    ShowLoadSummary();
 
     section = QStringLiteral("04: Updating images");
     if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);

@@ -87,6 +87,21 @@ QGridLayout* paletteGrid(const QVector<PictureControl*>& pictures) {
   return grid;
 }
 
+// The content of a palette page, inside a scroll area that fills the page:
+// in a small window the pictures keep their places and the page scrolls,
+// instead of the layout pushing them onto each other.
+QWidget* paletteContent(QWidget* page) {
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(page);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  outer->addWidget(scroll);
+  return content;
+}
+
 // Eight direction buttons laid out as a compass: 0 up, then clockwise.
 QGridLayout* compass(QWidget* parent, std::array<QRadioButton*, 8>& buttons, const char* prefix) {
   static const QPoint cells[8] = {{1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}};
@@ -224,6 +239,10 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
   stbGUI = named(new PanelStatusBar({100, 100, 120, 100, 50}, page), QStringLiteral("stbGUI"));
   layout->addWidget(stbGUI);
+  lblPassedOver = named(new QLabel(stbGUI), QStringLiteral("lblPassedOver"));
+  lblPassedOver->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  stbGUI->addPermanentWidget(lblPassedOver);
+  lblPassedOver->hide();
   return page;
 }
 
@@ -368,17 +387,18 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   // Village: road, the buildings, wine field and field.
   tsPLVillage = named(new QWidget, QStringLiteral("tsPLVillage"));
   {
-    auto* v = new QVBoxLayout(tsPLVillage);
+    QWidget* content = paletteContent(tsPLVillage);
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(2, 2, 2, 2);
-    imgVPRoad = newPalettePicture(tsPLVillage, QStringLiteral("imgVPRoad"), 28);
+    imgVPRoad = newPalettePicture(content, QStringLiteral("imgVPRoad"), 28);
     QVector<PictureControl*> pictures = {imgVPRoad};
     for (int b = 0; b < THoVBuildingTypesCount; ++b) {
-      imgVPBuildings[b] = newPalettePicture(tsPLVillage, QString::fromLatin1(BuildingPictureNames[b]),
+      imgVPBuildings[b] = newPalettePicture(content, QString::fromLatin1(BuildingPictureNames[b]),
                                             windowpictures::buildingMapObject(b));
       pictures.append(imgVPBuildings[b]);
     }
-    imgVPWineField = newPalettePicture(tsPLVillage, QStringLiteral("imgVPWineField"), 40);
-    imgVPPloughfield = newPalettePicture(tsPLVillage, QStringLiteral("imgVPPloughfield"), 39);
+    imgVPWineField = newPalettePicture(content, QStringLiteral("imgVPWineField"), 40);
+    imgVPPloughfield = newPalettePicture(content, QStringLiteral("imgVPPloughfield"), 39);
     pictures << imgVPWineField << imgVPPloughfield;
     v->addLayout(paletteGrid(pictures));
     v->addStretch(1);
@@ -386,11 +406,12 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
 
   tsPLUnits = named(new QWidget, QStringLiteral("tsPLUnits"));
   {
-    auto* v = new QVBoxLayout(tsPLUnits);
+    QWidget* content = paletteContent(tsPLUnits);
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(2, 2, 2, 2);
     QVector<PictureControl*> pictures;
     for (int u = 0; u < THoVUnitsTypesCount; ++u) {
-      imgUPUnits[u] = newPalettePicture(tsPLUnits, QString::fromLatin1(UnitPictureNames[u]), 106 + u);
+      imgUPUnits[u] = newPalettePicture(content, QString::fromLatin1(UnitPictureNames[u]), 106 + u);
       pictures.append(imgUPUnits[u]);
     }
     v->addLayout(paletteGrid(pictures));
@@ -399,27 +420,28 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
 
   tsPLAI = named(new QWidget, QStringLiteral("tsPLAI"));
   {
-    auto* v = new QVBoxLayout(tsPLAI);
+    QWidget* content = paletteContent(tsPLAI);
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(2, 2, 2, 2);
-    lblAIStartPosition = newLabel(tsPLAI, "lblAIStartPosition");
-    imgAPAIStartPosition = newPalettePicture(tsPLAI, QStringLiteral("imgAPAIStartPosition"), 143);
-    lblAIDefence = newLabel(tsPLAI, "lblAIDefence");
-    imgAPAIDefenceMelee = newPalettePicture(tsPLAI, QStringLiteral("imgAPAIDefenceMelee"), 146);
-    imgAPAIDefenceAntiHorse = newPalettePicture(tsPLAI, QStringLiteral("imgAPAIDefenceAntiHorse"), 157);
-    imgAPAIDefenceRanged = newPalettePicture(tsPLAI, QStringLiteral("imgAPAIDefenceRanged"), 173);
-    imgAPAIDefenceMounted = newPalettePicture(tsPLAI, QStringLiteral("imgAPAIDefenceMounted"), 165);
-    lblDirection = newLabel(tsPLAI, "lblDirection");
-    lblRadius = newLabel(tsPLAI, "lblRadius");
-    seRadius = newSpin(tsPLAI, "seRadius", 0, 255, 10);
-    lblAPStatus = newLabel(tsPLAI, "lblAPStatus");
-    cbAIDefenceStatus = named(new QComboBox(tsPLAI), QStringLiteral("cbAIDefenceStatus"));
+    lblAIStartPosition = newLabel(content, "lblAIStartPosition");
+    imgAPAIStartPosition = newPalettePicture(content, QStringLiteral("imgAPAIStartPosition"), 143);
+    lblAIDefence = newLabel(content, "lblAIDefence");
+    imgAPAIDefenceMelee = newPalettePicture(content, QStringLiteral("imgAPAIDefenceMelee"), 146);
+    imgAPAIDefenceAntiHorse = newPalettePicture(content, QStringLiteral("imgAPAIDefenceAntiHorse"), 157);
+    imgAPAIDefenceRanged = newPalettePicture(content, QStringLiteral("imgAPAIDefenceRanged"), 173);
+    imgAPAIDefenceMounted = newPalettePicture(content, QStringLiteral("imgAPAIDefenceMounted"), 165);
+    lblDirection = newLabel(content, "lblDirection");
+    lblRadius = newLabel(content, "lblRadius");
+    seRadius = newSpin(content, "seRadius", 0, 255, 10);
+    lblAPStatus = newLabel(content, "lblAPStatus");
+    cbAIDefenceStatus = named(new QComboBox(content), QStringLiteral("cbAIDefenceStatus"));
     cbAIDefenceStatus->addItems({QString(), QString()});
     v->addWidget(lblAIStartPosition);
     v->addLayout(paletteGrid({imgAPAIStartPosition}));
     v->addWidget(lblAIDefence);
     v->addLayout(paletteGrid({imgAPAIDefenceMelee, imgAPAIDefenceAntiHorse, imgAPAIDefenceRanged, imgAPAIDefenceMounted}));
     v->addWidget(lblDirection);
-    v->addLayout(compass(tsPLAI, rbDir, "rbDir"));
+    v->addLayout(compass(content, rbDir, "rbDir"));
     auto* form = new QGridLayout;
     form->addWidget(lblRadius, 0, 0);
     form->addWidget(seRadius, 0, 1);
@@ -431,23 +453,24 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
 
   tsPLOther = named(new QWidget, QStringLiteral("tsPLOther"));
   {
-    auto* v = new QVBoxLayout(tsPLOther);
+    QWidget* content = paletteContent(tsPLOther);
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(2, 2, 2, 2);
-    lblAnimals = newLabel(tsPLOther, "lblAnimals");
+    lblAnimals = newLabel(content, "lblAnimals");
     QVector<PictureControl*> animals;
     for (int a = 0; a < THoVAnimalTypesCount; ++a) {
-      imgAPAnimals[a] = newPalettePicture(tsPLOther, QString::fromLatin1(AnimalPictureNames[a]), 89 + a);
+      imgAPAnimals[a] = newPalettePicture(content, QString::fromLatin1(AnimalPictureNames[a]), 89 + a);
       animals.append(imgAPAnimals[a]);
     }
-    lblClearUps = newLabel(tsPLOther, "lblClearUps");
-    imgAPClearUp5 = newPalettePicture(tsPLOther, QStringLiteral("imgAPClearUp5"), 135);
-    imgAPClearUp10 = newPalettePicture(tsPLOther, QStringLiteral("imgAPClearUp10"), 136);
-    imgAPClearUp15 = newPalettePicture(tsPLOther, QStringLiteral("imgAPClearUp15"), 137);
-    imgAPClearUpOther = newPalettePicture(tsPLOther, QStringLiteral("imgAPClearUpOther"), 134);
-    seAPClearUp = newSpin(tsPLOther, "seAPClearUp", 1, 16, 16);
+    lblClearUps = newLabel(content, "lblClearUps");
+    imgAPClearUp5 = newPalettePicture(content, QStringLiteral("imgAPClearUp5"), 135);
+    imgAPClearUp10 = newPalettePicture(content, QStringLiteral("imgAPClearUp10"), 136);
+    imgAPClearUp15 = newPalettePicture(content, QStringLiteral("imgAPClearUp15"), 137);
+    imgAPClearUpOther = newPalettePicture(content, QStringLiteral("imgAPClearUpOther"), 134);
+    seAPClearUp = newSpin(content, "seAPClearUp", 1, 16, 16);
     seAPClearUp->setEnabled(false);
-    lblCenterScreen = newLabel(tsPLOther, "lblCenterScreen");
-    imgAPCenterScreen = newPalettePicture(tsPLOther, QStringLiteral("imgAPCenterScreen"), 139);
+    lblCenterScreen = newLabel(content, "lblCenterScreen");
+    imgAPCenterScreen = newPalettePicture(content, QStringLiteral("imgAPCenterScreen"), 139);
     v->addWidget(lblAnimals);
     v->addLayout(paletteGrid(animals));
     v->addWidget(lblClearUps);
@@ -461,24 +484,25 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
 
   tsPLTroops = named(new QWidget, QStringLiteral("tsPLTroops"));
   {
-    auto* v = new QVBoxLayout(tsPLTroops);
+    QWidget* content = paletteContent(tsPLTroops);
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(2, 2, 2, 2);
-    lblTroopType = newLabel(tsPLTroops, "lblTroopType");
+    lblTroopType = newLabel(content, "lblTroopType");
     QVector<PictureControl*> troops;
     for (int t = 0; t < THoVTroupTypesCount; ++t) {
-      imgTPTroops[t] = newPalettePicture(tsPLTroops, QString::fromLatin1(TroopPictureNames[t]), 181 + 8 * t + 4);
+      imgTPTroops[t] = newPalettePicture(content, QString::fromLatin1(TroopPictureNames[t]), 181 + 8 * t + 4);
       troops.append(imgTPTroops[t]);
     }
-    lblDirectionTroops = newLabel(tsPLTroops, "lblDirectionTroops");
-    lblNumMen = newLabel(tsPLTroops, "lblNumMen");
-    seNumMen = newSpin(tsPLTroops, "seNumMen", 1, 255, 12);
-    lblNumRows = newLabel(tsPLTroops, "lblNumRows");
-    seNumRows = newSpin(tsPLTroops, "seNumRows", 1, 255, 4);
-    cbFullHealth = newCheck(tsPLTroops, QStringLiteral("cbFullHealth"), false);
+    lblDirectionTroops = newLabel(content, "lblDirectionTroops");
+    lblNumMen = newLabel(content, "lblNumMen");
+    seNumMen = newSpin(content, "seNumMen", 1, 255, 12);
+    lblNumRows = newLabel(content, "lblNumRows");
+    seNumRows = newSpin(content, "seNumRows", 1, 255, 4);
+    cbFullHealth = newCheck(content, QStringLiteral("cbFullHealth"), false);
     v->addWidget(lblTroopType);
     v->addLayout(paletteGrid(troops));
     v->addWidget(lblDirectionTroops);
-    v->addLayout(compass(tsPLTroops, rbDirT, "rbDirT"));
+    v->addLayout(compass(content, rbDirT, "rbDirT"));
     auto* form = new QGridLayout;
     form->addWidget(lblNumMen, 0, 0);
     form->addWidget(seNumMen, 0, 1);
@@ -496,10 +520,10 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   pcPlacment->addTab(tsPLTroops, QString());
 
   // The selection frame starts round the road picture.
-  imgPalleteSelection = named(new PictureControl(tsPLVillage), QStringLiteral("imgPalleteSelection"));
+  imgPalleteSelection = named(new PictureControl(imgVPRoad->parentWidget()), QStringLiteral("imgPalleteSelection"));
   imgPalleteSelection->setPicture(windowpictures::paletteFrame());
   imgPalleteSelection->setAttribute(Qt::WA_TransparentForMouseEvents);
-  tsPLVillage->layout()->activate();
+  imgVPRoad->parentWidget()->layout()->activate();
   imgPalleteSelection->move(imgVPRoad->x() + imgVPRoad->width() / 2 - 16, imgVPRoad->y() + imgVPRoad->height() / 2 - 16);
   imgPalleteSelection->raise();
   return tab;

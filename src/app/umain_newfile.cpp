@@ -52,8 +52,7 @@ void TfrmHoVEd::btnNewClick() {
 
     section = QStringLiteral("03.1: Dialog result ok. Adding data to synedit");
     activateWindow();
-    // From the Script page this re-parses the old text first.
-    pcMain->setCurrentWidget(tsGUI);
+    ShowMapPageForNewDocument();
     pcPlacment->setCurrentWidget(tsPLVillage);
     imgVPRoadClick(imgVPRoad);
     pcMapItems->setCurrentWidget(tsTreeView);

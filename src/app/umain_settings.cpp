@@ -126,7 +126,7 @@ void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
     return;
   }
   ShowMissingMap(QString());
-  if (MapData != nullptr && path == MapData->FileName) return;
+  if (MapData != nullptr && (path == MapData->FileName || path == MapData->RefusedFileName)) return;
   edtMapFile->setText(path);
   btnLoadMapClick();
 }

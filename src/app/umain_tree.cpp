@@ -16,6 +16,7 @@
 #include "app/uEditMapFile.h"
 #include "app/umain.h"
 #include "app/umain_treeprops.h"
+#include "dialogs/uHoVObjectDialogs_bridge.h"
 #include "dialogs/uHoVObjectDialogs_forms.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
@@ -150,41 +151,11 @@ bool TfrmHoVEd::RunMapFileDialog(QString& MapFile) {
   return true;
 }
 
-TGenericMissionObject* TfrmHoVEd::EditTreeObject(TGenericMissionObject* Obj) {
-  using TEdit = TGenericMissionObject* (TfrmHoVEd::*)(THoVObjectType, const QStringList&, bool,
-                                                      TGenericMissionObject*);
-  TEdit edit = nullptr;
-  switch (Obj->ObjectType) {
-    case hvoBuilding: edit = &TfrmHoVEd::EditLineBuildingDlg; break;
-    case hvoUnit: case hvoAnimals: edit = &TfrmHoVEd::EditLineXYDropDownDlg; break;
-    case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoSendMessage:
-    case hvoCenterScreen: case hvoAIStartPosition: case hvoDefenceFormation:
-      edit = &TfrmHoVEd::EditLineXYDlg;
-      break;
-    case hvoUnitByStoreHouse: case hvoBlockHouse: case hvoAllowHouse:
-      edit = &TfrmHoVEd::EditLineDropDownDlg;
-      break;
-    case hvoWare: case hvoWareToSecond: case hvoWareToAll: case hvoWeapon: case hvoMiniMapColor:
-      edit = &TfrmHoVEd::EditLineNumDropDownDlg;
-      break;
-    case hvoGoal: case hvoLostGoal: edit = &TfrmHoVEd::EditLineNumDropDownDropDownDlg; break;
-    case hvoClearUp: edit = &TfrmHoVEd::EditLineXYNumDlg; break;
-    case hvoAIMaxRecruts: case hvoAIRecrutTimer: case hvoAIMaxSerfs: case hvoAIMaxLabours:
-    case hvoAIMaxTroups: case hvoAITownDefence: case hvoAIAggressiveness:
-      edit = &TfrmHoVEd::EditLineNumDlg;
-      break;
-    case hvoTroups: edit = &TfrmHoVEd::EditLineTroupDlg; break;
-    case hvoAIDefence: edit = &TfrmHoVEd::EditLineAIDefenceDlg; break;
-    case hvoAIAttack: edit = &TfrmHoVEd::EditLineAIAttackDlg; break;
-    case hvoTeamColor: edit = &TfrmHoVEd::EditLineColorDlg; break;
-    default: return Obj;
-  }
-  return (this->*edit)(Obj->ObjectType, QStringList(), true, Obj);
-}
-
 void TfrmHoVEd::TreeViewDblClick() {
   treeedit::TPropertiesRoad road;
-  road.EditObject = [this](TGenericMissionObject* Obj) { return EditTreeObject(Obj); };
+  road.EditObject = [this](TGenericMissionObject* Obj) {
+    return treeedit::EditThroughBridge(*bridge_, Obj);
+  };
   road.EditMapFile = [this](QString& MapFile) { return RunMapFileDialog(MapFile); };
   road.ReloadMap = [this] { ReloadMissionMap(HoVDir); };
   treeedit::TreeItemProperties(TreeView, road);

@@ -1,9 +1,11 @@
 #include "app/umain_treeprops.h"
 
+#include <QStringList>
 #include <QTreeWidget>
 #include <exception>
 
 #include "app/umain_treeedit.h"
+#include "dialogs/uHoVObjectDialogs_bridge.h"
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
 #include "mission/umissionobjects.h"
@@ -59,24 +61,40 @@ void SettleTroopOrders(TGenericMissionObject& O) {
   }
 }
 
-// Kinds edited through their command dialog.
-bool HasDialog(THoVObjectType Kind) {
-  switch (Kind) {
-    case hvoBuilding: case hvoUnit: case hvoAnimals: case hvoRoad: case hvoPloughfield:
-    case hvoWineField: case hvoSendMessage: case hvoCenterScreen: case hvoUnitByStoreHouse:
-    case hvoBlockHouse: case hvoAllowHouse: case hvoWare: case hvoWareToSecond:
-    case hvoWareToAll: case hvoWeapon: case hvoAIStartPosition: case hvoGoal: case hvoLostGoal:
-    case hvoClearUp: case hvoAIMaxRecruts: case hvoAIRecrutTimer: case hvoAIMaxSerfs:
-    case hvoAIMaxLabours: case hvoAIMaxTroups: case hvoAITownDefence: case hvoAIAggressiveness:
-    case hvoTroups: case hvoDefenceFormation: case hvoAIDefence: case hvoAIAttack:
-    case hvoMiniMapColor: case hvoTeamColor:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
+
+TGenericMissionObject* EditThroughBridge(THoVEditBridge& Bridge, TGenericMissionObject* Obj) {
+  if (!Obj) return Obj;
+  using TEdit = TGenericMissionObject* (THoVEditBridge::*)(THoVObjectType, const QStringList&, bool,
+                                                           TGenericMissionObject*);
+  TEdit edit = nullptr;
+  switch (Obj->ObjectType) {
+    case hvoBuilding: edit = &THoVEditBridge::EditLineBuildingDlg; break;
+    case hvoUnit: case hvoAnimals: edit = &THoVEditBridge::EditLineXYDropDownDlg; break;
+    case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoSendMessage:
+    case hvoCenterScreen: case hvoAIStartPosition: case hvoDefenceFormation:
+      edit = &THoVEditBridge::EditLineXYDlg;
+      break;
+    case hvoUnitByStoreHouse: case hvoBlockHouse: case hvoAllowHouse:
+      edit = &THoVEditBridge::EditLineDropDownDlg;
+      break;
+    case hvoWare: case hvoWareToSecond: case hvoWareToAll: case hvoWeapon: case hvoMiniMapColor:
+      edit = &THoVEditBridge::EditLineNumDropDownDlg;
+      break;
+    case hvoGoal: case hvoLostGoal: edit = &THoVEditBridge::EditLineNumDropDownDropDownDlg; break;
+    case hvoClearUp: edit = &THoVEditBridge::EditLineXYNumDlg; break;
+    case hvoAIMaxRecruts: case hvoAIRecrutTimer: case hvoAIMaxSerfs: case hvoAIMaxLabours:
+    case hvoAIMaxTroups: case hvoAITownDefence: case hvoAIAggressiveness:
+      edit = &THoVEditBridge::EditLineNumDlg;
+      break;
+    case hvoTroups: edit = &THoVEditBridge::EditLineTroupDlg; break;
+    case hvoAIDefence: edit = &THoVEditBridge::EditLineAIDefenceDlg; break;
+    case hvoAIAttack: edit = &THoVEditBridge::EditLineAIAttackDlg; break;
+    case hvoTeamColor: edit = &THoVEditBridge::EditLineColorDlg; break;
+    default: return Obj;
+  }
+  return (Bridge.*edit)(Obj->ObjectType, QStringList(), true, Obj);
+}
 
 bool ToggleSetting(TGenericMissionObject& O, bool Multiplayer) {
   switch (O.ObjectType) {
@@ -258,19 +276,20 @@ void TreeItemProperties(QTreeWidget* Tree, const TPropertiesRoad& Road) {
         if (!obj->Attacking) obj->AttackX = obj->AttackY = -1;
         if (!obj->Moving) obj->MoveX = obj->MoveY = -1;
       }
-      if (HasDialog(kind)) {
-        if (Road.EditObject) {
-          if (TGenericMissionObject* edited = Road.EditObject(obj)) obj = edited;
-        }
-        if (kind == hvoTroups) SettleTroopOrders(*obj);
-        SetItemCaption(node, *obj);
-      } else if (ToggleSetting(*obj, MissionData && MissionData->IsMultiplayerMission())) {
+      if (ToggleSetting(*obj, MissionData && MissionData->IsMultiplayerMission())) {
         SetItemCaption(node, *obj);
       } else if (kind == hvoSetMap) {
         QString mapFile = obj->MapFile;
         if (Road.EditMapFile && Road.EditMapFile(mapFile)) obj->MapFile = mapFile;
         SetItemCaption(node, *obj);
         if (Road.ReloadMap) Road.ReloadMap();
+      } else {
+        // Kinds without a dialog come back untouched and keep their caption.
+        if (Road.EditObject) {
+          if (TGenericMissionObject* edited = Road.EditObject(obj)) obj = edited;
+        }
+        if (kind == hvoTroups) SettleTroopOrders(*obj);
+        SetItemCaption(node, *obj);
       }
       if (MissionData) MissionData->NeedsRefresh = true;
       if (isNew && !obj->Confirmed) {

@@ -10,6 +10,7 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class TGenericMissionObject;
+class THoVEditBridge;
 
 namespace treeedit {
 
@@ -25,6 +26,11 @@ struct TPropertiesRoad {
   // the map on show.
   std::function<void()> ReloadMap;
 };
+
+// The object's command dialog through the bridge's object road, filled from
+// it and written back on OK; returns the object edited. Kinds without a
+// dialog are returned untouched.
+TGenericMissionObject* EditThroughBridge(THoVEditBridge& Bridge, TGenericMissionObject* Obj);
 
 // Edits the selected node's object. The document is marked modified before
 // any dialog opens; a top-level node or one without an object is left alone.

@@ -83,6 +83,7 @@ bool TMapData::OnMap(int x, int y) const {
 
 bool TMapData::LoadFromFile(const QString& FileName) {
   const bool loaded = ReadMapFile(FileName);
+  RefusedFileName = loaded ? QString() : FileName;
   const int width = sbMap_ ? sbMap_->width() : 0;
   const int height = sbMap_ ? sbMap_->height() : 0;
   UpdateVisibleImages(0, 0, width, height, true);

@@ -165,6 +165,10 @@ class TMapData {
   int32_t SizeX = 0;  // map size in tiles, 0 before any map
   int32_t SizeY = 0;
   QString FileName;   // the last map file read
+  // The last map file refused, until a map is read. Loads that the program
+  // starts by itself (a redraw, a page switch that re-parses nothing) pass
+  // it over, so that one refusal is reported once and never loops.
+  QString RefusedFileName;
   int32_t CursorX = 0;  // the cursor tile, script coordinates
   int32_t CursorY = 0;
   QGraphicsPixmapItem* CursorImage = nullptr;

@@ -169,6 +169,20 @@ TMissionData::~TMissionData() {
   delete PlacingImage.data();
 }
 
+void TLoadSummary::Add(const QString& Entry) {
+  ++Count;
+  if (FirstLines.size() < ShownLines) FirstLines.append(Entry);
+}
+
+QString TLoadSummary::StatusText() const { return Count == 0 ? QString() : rspassedovercount.arg(Count); }
+
+QString TLoadSummary::ToolTip() const {
+  if (Count == 0) return {};
+  QStringList lines = FirstLines;
+  if (Count > FirstLines.size()) lines.append(rspassedovermore.arg(Count - FirstLines.size()));
+  return lines.join(QLatin1Char('\n'));
+}
+
 void TMissionData::ReportError(const QString& FunctionName, const QString& ErrorType,
                                const QString& Section, const QString& LastCommand,
                                const QString& Extra) {

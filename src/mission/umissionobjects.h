@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTreeWidgetItem>
 #include <array>
 #include <exception>
@@ -313,17 +314,19 @@ struct TRoadLocation {
 
 // The tile grid, positions First..Last in both directions: the map's whole
 // size, plus row and column -1 that buildings at the top and left edges
-// reach into.
+// reach into. Its cells (some 3 MB) are made when a cell is first written
+// to: a mission state that never draws (one replaced by a re-parse before
+// its first redraw, one loaded while busy and freed) never pays for them.
 class TTileGrid {
  public:
   static constexpr int First = -1;
   static constexpr int Last = TMapData::MaxMapSize;
   static constexpr int Size = Last - First + 1;
 
-  TTileGrid();
   static bool Contains(int X, int Y);
-  // nullptr off the grid.
+  // nullptr off the grid; makes the cells when they are not there yet.
   TRoadLocation* At(int X, int Y);
+  // nullptr off the grid; an empty cell where nothing was entered yet.
   const TRoadLocation* At(int X, int Y) const;
   void Clear();
 
@@ -340,6 +343,26 @@ constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;
 // Makes the map end every placing of its map-object pictures with a redraw
 // of whichever mission is current then.
 void ConnectMapRefresh(TMapData& Map);
+
+// What one load of a script passed over: commands that did not apply or
+// were not known, and the failures after the load's one report. The window
+// shows it without stopping the user, since the next save drops them.
+struct TLoadSummary {
+  // Lines named in the tooltip; the count goes on past them.
+  static constexpr int ShownLines = 5;
+
+  bool Active = false;        // a load is running
+  bool ReportShown = false;   // the load's one error report has been shown
+  int Count = 0;
+  QStringList FirstLines;     // "Line 12: !SET_HOUSE 99 3 4"
+  // The command being read: passed over, or the kind of its failure.
+  bool PassedOver = false;
+  QString Failure;
+
+  void Add(const QString& Entry);
+  QString StatusText() const;  // empty when nothing was passed over
+  QString ToolTip() const;
+};
 
 class TMissionData {
  public:
@@ -466,6 +489,7 @@ class TMissionData {
   void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
   void ProcessCommand(THoVObjectType Code, const QByteArray& Text, const QByteArray& Command,
                       int Position);
+  TLoadSummary LoadSummary;
   // Which starting-supplies level of a multiplayer team the commands fill.
   int StartingSuppliesLevel = 0;
   // The reader's remembered node searches, dropped whenever the tree changes.

@@ -92,19 +92,21 @@ void TRoadLocation::Clear() {
   Objects.clear();
 }
 
-TTileGrid::TTileGrid() : cells_(std::size_t(Size) * Size) {}
-
 bool TTileGrid::Contains(int X, int Y) {
   return X >= First && X <= Last && Y >= First && Y <= Last;
 }
 
 TRoadLocation* TTileGrid::At(int X, int Y) {
   if (!Contains(X, Y)) return nullptr;
+  if (cells_.empty()) cells_.resize(std::size_t(Size) * Size);
   return &cells_[std::size_t(X - First) * Size + std::size_t(Y - First)];
 }
 
 const TRoadLocation* TTileGrid::At(int X, int Y) const {
-  return const_cast<TTileGrid*>(this)->At(X, Y);
+  if (!Contains(X, Y)) return nullptr;
+  static const TRoadLocation empty;
+  if (cells_.empty()) return &empty;
+  return &cells_[std::size_t(X - First) * Size + std::size_t(Y - First)];
 }
 
 void TTileGrid::Clear() {

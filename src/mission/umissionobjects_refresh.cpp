@@ -181,6 +181,9 @@ void TMissionData::LoadMissionMap() {
   const QString folder = host->HoVDir();
   const QString path = gamepath::toFilePath(folder, file);
   if (!QFileInfo(path).isFile()) return;
+  // A map refused once is tried again only when the user asks: a redraw
+  // that retried it would report it again and redraw once more.
+  if (gamepath::toFilePath(path) == MapData->RefusedFileName) return;
   host->SetMapFileText(path);
   host->btnLoadMapClick();
 }

@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTreeWidget>
+#include <vector>
 
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
 #include "mission/umissionobjects_words.h"
 #include "mission/ustrings.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/prompts.h"
 #include "script/umissionread_nodes.h"
@@ -55,6 +57,13 @@ QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {
   return end < 0 ? Text : Text.left(end);
 }
 
+bool ReadsSetMap(const QByteArray& Normalised) {
+  // The scan ends a token at a blank only before the text's last character.
+  static const QByteArray command("!SET_MAP ");
+  const qsizetype at = Normalised.indexOf(command);
+  return at >= 0 && at + command.size() < Normalised.size();
+}
+
 int ScriptNumber(const QByteArray& Word, int Default) {
   qsizetype i = 0;
   bool negative = false;
@@ -94,11 +103,51 @@ Source FindSource(const QString& FileName, const QByteArray& Text) {
   return Source::None;
 }
 
-bool HasSetMap(const QByteArray& script) { return script.contains("!SET_MAP"); }
+// The text the scan reads: from a file, also cut where writing it encoded
+// and reading it back as a text file would stop.
+QByteArray NormalisedSource(const QByteArray& script, Source source) {
+  QByteArray text = NormaliseScript(script);
+  return source == Source::File ? NormaliseScript(CutAtEncodedEndOfText(text)) : text;
+}
 
 void ShowCorruptFile(bool NonEncoded) {
   prompts::error(QString(), NonEncoded ? rserrormissioniscorruptnonencoded
                                        : rserrormissioniscorruptencoded);
+}
+
+// The line of every "!" of the script, in order. Normalising keeps every
+// "!" and their order, so the n-th "!" the scan meets stands on line
+// lines[n]. CR LF, a lone CR and a lone LF each end one line.
+std::vector<int> MarkLines(const QByteArray& script) {
+  std::vector<int> lines;
+  int line = 1;
+  const qsizetype size = script.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char ch = script[i];
+    if (ch == '!') {
+      lines.push_back(line);
+    } else if (ch == '\n' || ch == '\r') {
+      ++line;
+      if (ch == '\r' && i + 1 < size && script[i + 1] == '\n') ++i;
+    }
+  }
+  return lines;
+}
+
+// "Line 12: !SET_HOUSE 99 3 4", with the kind of the failure when there was one.
+QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QString& failure) {
+  constexpr qsizetype kLongest = 60;
+  // The command's own words: up to the line's end or the next command.
+  qsizetype end = text.size();
+  for (const char stop : {'\r', '!'}) {
+    const qsizetype found = text.indexOf(stop, at + 1);
+    if (found >= 0 && found < end) end = found;
+  }
+  QString command = codepage::toText(text.mid(at, qMin(end - at, kLongest)).trimmed());
+  if (end - at > kLongest) command += QStringLiteral("...");
+  QString entry = rspassedoverline.arg(line).arg(command);
+  if (!failure.isEmpty()) entry += QStringLiteral(" (") + failure + QStringLiteral(")");
+  return entry;
 }
 
 // Removes the teams whose root object no "!SET_CURR_PLAYER" enabled and
@@ -131,7 +180,7 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) return true;
   if (source == Source::Text) {
-    if (HasSetMap(Text)) return true;
+    if (ReadsSetMap(NormalisedSource(Text, source))) return true;
     prompts::error(QString(), rserrormissioniscorruptnotfile);
     return false;
   }
@@ -143,7 +192,7 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   QStringLiteral("\""));
     return false;
   }
-  if (HasSetMap(script)) return true;
+  if (ReadsSetMap(NormalisedSource(script, source))) return true;
   ShowCorruptFile(NonEncoded);
   return false;
 }
@@ -179,31 +228,41 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
     cursor.shown = true;
   }
 
+  // What this load passes over, for the window to show when it is done.
+  LoadSummary = TLoadSummary{};
+  LoadSummary.Active = true;
+  struct EndSummary {
+    TLoadSummary& summary;
+    ~EndSummary() { summary.Active = false; }
+  } endSummary{LoadSummary};
+
   SetStatus(rsdecodingfile);
   QString section = QStringLiteral("01: Decoding file");
   try {
-    QByteArray script;
-    if (source == Source::Text) {
-      script = NormaliseScript(Text);
-    } else {
-      const QByteArray raw = ReadScriptFile(FileName, NonEncoded);
-      if (!HasSetMap(raw)) {
-        ShowCorruptFile(NonEncoded);
-        return;
-      }
-      script = NormaliseScript(CutAtEncodedEndOfText(NormaliseScript(raw)));
+    const QByteArray raw = source == Source::Text ? Text : ReadScriptFile(FileName, NonEncoded);
+    const QByteArray script = NormalisedSource(raw, source);
+    if (source == Source::File && !ReadsSetMap(script)) {
+      ShowCorruptFile(NonEncoded);
+      return;
     }
+    const std::vector<int> lines = MarkLines(raw);
 
     SetStatus(rsprocessingcommands);
     section = QStringLiteral("02: Processing commands");
     const QByteArray& text = script;
     const qsizetype size = text.size();
     qsizetype i = 0;  // 0-based; the processor is given 1-based positions
+    std::size_t mark = 0;    // the "!" at i is the mark-th of the text
+    bool comment = false;    // i is behind a "//" of its line
     while (i < size) {
       if (text[i] != '!') {
+        if (text[i] == '\r') comment = false;
+        if (text[i] == '/' && i + 1 < size && text[i + 1] == '/') comment = true;
         ++i;
         continue;
       }
+      const int line = mark < lines.size() ? lines[mark] : 0;
+      ++mark;
       // The token ends at the first blank among the second to the
       // last-but-one character of the next fifty.
       const qsizetype window = qMin<qsizetype>(50, size - i);
@@ -219,7 +278,16 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
         continue;
       }
       const QByteArray token = text.mid(i, blank);
+      LoadSummary.PassedOver = false;
+      LoadSummary.Failure.clear();
       ProcessCommand(CommandToObjectType(token), text, token, int(i + 1));
+      // A word of a comment that is no command is part of the comment.
+      if (!LoadSummary.Failure.isEmpty() || (LoadSummary.PassedOver && !comment)) {
+        // Only the first few are named.
+        const bool named = LoadSummary.FirstLines.size() < TLoadSummary::ShownLines;
+        LoadSummary.Add(named ? PassedOverEntry(text, i, line, LoadSummary.Failure) : QString());
+      }
+      if (token.contains("//")) comment = true;
       i += token.size();
     }
 
@@ -227,6 +295,12 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
     if (!IsMultiplayerMission()) RemoveIdleTeams(*this);
     SetStatus(rsfinalisingload);
   } catch (...) {
+    if (LoadSummary.ReportShown) {
+      QString type;
+      if (!classifyException(std::current_exception(), &type)) throw;
+      LoadSummary.Add(section + QStringLiteral(" (") + type + QStringLiteral(")"));
+      return;
+    }
     if (!ReportCaughtError(std::current_exception(), QStringLiteral("Load Function"), section,
                            QString(), QString())) {
       throw;

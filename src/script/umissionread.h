@@ -28,6 +28,11 @@ QByteArray NormaliseScript(QByteArray Text);
 // everything before the first byte that encodes to 26.
 QByteArray CutAtEncodedEndOfText(const QByteArray& Text);
 
+// Whether the scan of a normalised text reads a "!SET_MAP" command: the
+// keyword as a whole word ("!SET_MAP_COLOR" is another command), with a
+// blank after it that the scan sees.
+bool ReadsSetMap(const QByteArray& Normalised);
+
 // A whole decimal number (optional sign) or Default for any other word.
 int ScriptNumber(const QByteArray& Word, int Default);
 

@@ -133,7 +133,15 @@ void SetMap(TCommandContext& c) {
   obj->MapFile = map;
 }
 
+// Teams are built for the kind of mission of the moment: a second set of
+// them, or a change to multiplayer after them, would leave teams the writer
+// cannot write, and the mission could never be saved.
+void RequireNoTeams(const TCommandContext& c) {
+  if (c.Data.CountTeamNodes() > 0) throw TPassOver{};
+}
+
 void SetMultiplayer(TCommandContext& c) {
+  RequireNoTeams(c);
   CurrentTeam = 0;
   BuildGeneric(c, true);
 }
@@ -151,6 +159,7 @@ void SetTactic(TCommandContext& c) {
 
 void SetMaxPlayer(TCommandContext& c) {
   if (!c.Tree) throw TPassOver{};
+  RequireNoTeams(c);
   const bool multiplayer = c.Multiplayer();
   int n = qMin(c.Number(0, 2), 8);
   if (multiplayer) n = qMin(n, 6);

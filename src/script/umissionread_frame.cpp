@@ -64,7 +64,8 @@ void TakeWords(TCommandContext& c) {
   c.C = codepage::toText(LineComment(c.Text, c.Position));
 }
 
-void SetAIAttackLine(TCommandContext& c) {
+// False for a line whose word after the keyword names nothing.
+bool SetAIAttackLine(TCommandContext& c) {
   TMissionData& d = c.Data;
   const QByteArray& key = c.P[0];
   if (key == "TYPE") {
@@ -97,7 +98,10 @@ void SetAIAttackLine(TCommandContext& c) {
   } else if (key == "POSITION") {
     d.PendingAttackX = c.Number(1, 1);
     d.PendingAttackY = c.Number(2, 1);
+  } else {
+    return false;
   }
+  return true;
 }
 
 // Whether Command is the first word of a two-word keyword of the command
@@ -113,6 +117,13 @@ bool StartsTwoWordKeyword(const QByteArray& command) {
     return words;
   }();
   return firstWords.contains(command);
+}
+
+// Keywords of the script's frame that build nothing themselves: the
+// supply-level blocks and the placing of the teams, which the writer
+// writes anew.
+bool FrameKeyword(const QByteArray& command) {
+  return command == "!IF" || command == "!ENDIF" || command == "!DISTRIBUTE_MULTIPLAYER_POSITIONS";
 }
 
 // "!SET_STOCK x y" is a storehouse with three roads below its door.
@@ -204,6 +215,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       try {
         RunCommandPart(c);
       } catch (const TPassOver&) {
+        LoadSummary.PassedOver = true;
       }
     }
 
@@ -212,24 +224,38 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       if (c.P[0] == "MANY_WARES") StartingSuppliesLevel = 2;
     }
     if (Command == "!ENDIF") StartingSuppliesLevel = 0;
-    if (Command == "!SET_AI_ATTACK") SetAIAttackLine(c);
+    if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) LoadSummary.PassedOver = true;
     if (Command == "!COPY_AI_ATTACK") {
       try {
         CopyAIAttack(c);
       } catch (const TPassOver&) {
+        LoadSummary.PassedOver = true;
       }
     }
-    if (!c.P[0].isEmpty() && StartsTwoWordKeyword(Command)) {
+    if (StartsTwoWordKeyword(Command)) {
       const QByteArray twoWords = Command + ' ' + c.P[0];
-      const THoVObjectType kind = CommandToObjectType(twoWords);
-      if (kind != hvoNull) ProcessCommand(kind, Text, twoWords, Position);
+      const THoVObjectType kind = c.P[0].isEmpty() ? hvoNull : CommandToObjectType(twoWords);
+      if (kind != hvoNull) {
+        ProcessCommand(kind, Text, twoWords, Position);
+      } else {
+        LoadSummary.PassedOver = true;
+      }
+    } else if (c.Code == hvoNull && !FrameKeyword(Command)) {
+      LoadSummary.PassedOver = true;
     }
   } catch (...) {
+    // A load shows one report; later failures join its summary, so that a
+    // script with many faults opens with one box, not one per command.
+    if (LoadSummary.Active && LoadSummary.ReportShown) {
+      if (!classifyException(std::current_exception(), &LoadSummary.Failure)) throw;
+      return;
+    }
     const QString last =
         codepage::toText(Command) + QStringLiteral(" at index ") + QString::number(Position);
     if (!ReportCaughtError(std::current_exception(), QStringLiteral("Command Processing Function"),
                            section, last, rsmissionitembugnotes)) {
       throw;
     }
+    LoadSummary.ReportShown = LoadSummary.Active;
   }
 }

@@ -3,16 +3,19 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTime>
 #include <exception>
 
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
+#include "mission/ustrings.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/prompts.h"
+#include "platform/safesave.h"
 #include "script/umissionread.h"
 #include "script/umissionwrite.h"
 
@@ -70,18 +73,12 @@ void WriteFooter(missionwrite::TScriptOut& Out) {
 }
 
 // The whole file or nothing: the old file stays until the new one is
-// complete. Unbuffered, so that a write the disk refuses fails here;
-// buffered, such a failure surfaces only in the flush at commit, which the
-// save file does not count against the commit.
-void WriteScriptFile(const QString& FileName, const QByteArray& Bytes) {
-  QSaveFile file(FileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    throw HovError(ErrorKind::InOutError, file.errorString());
-  }
-  if (file.write(Bytes) != Bytes.size() || !file.flush()) {
-    throw HovError(ErrorKind::InOutError, file.errorString());
-  }
-  if (!file.commit()) throw HovError(ErrorKind::InOutError, file.errorString());
+// complete. A failure names the file and the system's reason in the report.
+void WriteScriptFile(const QString& FileName, const QByteArray& Bytes, QString& Failure) {
+  QString reason;
+  if (safesave::write(FileName, Bytes, &reason)) return;
+  Failure = rsfilenotwritten.arg(QDir::toNativeSeparators(FileName), reason);
+  throw HovError(ErrorKind::InOutError, reason);
 }
 
 QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) {
@@ -91,17 +88,21 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
   // a new one; from here on only the tree and the new MissionData count.
   if (!AsText && host && host->ScriptPageShowing()) host->ReloadTreeview(false);
 
-  missionwrite::TScriptOut out(host ? host->TreeView() : nullptr);
+  // Without a mission there is nothing to write, which is no fault.
+  if (!host || !host->TreeView() || !MissionData ||
+      !TMissionData::FindNode(host->TreeView(), rsgeneric)) {
+    prompts::error(QString(), rsnomissiontosave);
+    return {};
+  }
+
+  missionwrite::TScriptOut out(host->TreeView());
   TBusyView busy(host);
   QString result;
+  QString failure;  // the report's own paragraph when the file was not written
   try {
     out.Section = QStringLiteral("01: Headers");
-    const TMissionData* data = MissionData;
-    if (!host || !host->TreeView() || !data) {
-      throw HovError(ErrorKind::AccessViolation, "no mission to save");
-    }
     const int teams = out.CountTeamNodes();
-    if (data->IsMultiplayerMission()) {
+    if (MissionData->IsMultiplayerMission()) {
       missionwrite::WriteMultiplayer(out, teams);
     } else {
       missionwrite::WriteSinglePlayer(out, teams);
@@ -112,12 +113,12 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
     if (AsText) {
       result = codepage::toText(out.Text);
     } else {
-      WriteScriptFile(FileName, Encoded ? missionread::CombineWithScriptKey(out.Text) : out.Text);
+      WriteScriptFile(FileName, Encoded ? missionread::CombineWithScriptKey(out.Text) : out.Text, failure);
     }
     if (Written) *Written = true;
   } catch (...) {
     if (!TMissionData::ReportCaughtError(std::current_exception(), QStringLiteral("Save Function"),
-                                         out.Section, out.LastCommand, QString())) {
+                                         out.Section, out.LastCommand, failure)) {
       throw;
     }
     result.clear();

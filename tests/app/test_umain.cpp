@@ -387,7 +387,8 @@ TEST(MainWindowLayout, ControlsStartWithTheirRangesDefaultsAndVisibility) {
   EXPECT_EQ(window.sbMap->scene(), window.sbMapScene);
 
   // The selection frame starts centred on the road picture.
-  EXPECT_EQ(window.imgPalleteSelection->parentWidget(), window.tsPLVillage);
+  EXPECT_EQ(window.imgPalleteSelection->parentWidget(), window.imgVPRoad->parentWidget());
+  EXPECT_TRUE(window.tsPLVillage->isAncestorOf(window.imgPalleteSelection));
   EXPECT_EQ(window.imgPalleteSelection->geometry().center(), window.imgVPRoad->geometry().center());
 
   EXPECT_EQ(window.tmrFirstRun->interval(), 100);

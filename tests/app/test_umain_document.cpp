@@ -341,6 +341,9 @@ TEST(Document, EachFileDialogOfTheDocumentHasItsTitle) {
   };
   Fixture f;
   TfrmHoVEd& w = *f.window;
+  // A mission to save: without one, saving asks for no name.
+  f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+  w.TheOpenFile(false);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     f.script.clear();
@@ -523,4 +526,180 @@ TEST(Document, AFailureDuringAnOpenPutsThePanelsBack) {
   ExpectPanelsShown(w);
   ASSERT_NE(MissionData, nullptr);
   EXPECT_FALSE(MissionData->Busy);
+}
+
+TEST(Document, ARefusedMapIsReportedOncePerAttemptAndNeverRetriedByARedraw) {
+  const struct {
+    const char* name;
+    QByteArray map;
+  } cases[] = {
+      {"map of no tiles", QByteArray(8, '\0')},
+      {"map wider than the game allows", QByteArray("\xFF\xFF\x00\x00\x10\x00\x00\x00", 8)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    ASSERT_TRUE(f.writeFile(f.mapPath(), c.map));
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    ASSERT_EQ(f.script.messages().size(), 1) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.script.messages()[0].startsWith(QStringLiteral("Can't load map file")));
+    EXPECT_TRUE(MapData->FileName.isEmpty());
+    ExpectPanelsShown(w);
+    ASSERT_NE(MissionData, nullptr);
+    EXPECT_TRUE(MissionData->TileGrid.At(10, 10)->Occupied);
+
+    // Redraws and a switch to the Script page are no new attempt.
+    f.script.clear();
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+    w.pcMain->setCurrentWidget(w.tsScript);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+
+    // Each attempt of the user's reports it once: the re-parse on the way
+    // back, and the map box.
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    EXPECT_EQ(f.script.messages().size(), 1);
+    f.script.clear();
+    w.btnLoadMap->click();
+    EXPECT_EQ(f.script.messages().size(), 1);
+    ExpectPanelsShown(w);
+
+    // The window goes on working: the mission saves.
+    f.script.clear();
+    w.SetFileHasSaved(false);
+    w.btnSave->click();
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_TRUE(w.FileHasSaved);
+    EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
+
+    // A map put right loads at the next attempt.
+    ASSERT_TRUE(testmaps::writeMapFile(f.mapPath(), 96, 96));
+    w.pcMain->setCurrentWidget(w.tsScript);
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    EXPECT_TRUE(f.script.messages().isEmpty());
+    EXPECT_EQ(MapData->FileName, f.mapPath());
+  }
+}
+
+TEST(Document, SavingWithoutAMissionSaysSoAndAsksForNoName) {
+  const struct {
+    const char* name;
+    QAction* TfrmHoVEd::*item;
+  } cases[] = {
+      {"Save", &TfrmHoVEd::mmiSave},
+      {"Save As", &TfrmHoVEd::mmiSaveAs},
+      {"Save Non-Encoded File", &TfrmHoVEd::mmiSaveNonEncodedFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    (w.*c.item)->trigger();
+    EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("There is no mission to save.")});
+    EXPECT_TRUE(fileRequests(f, Record::SaveFile).isEmpty());
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("Untitled"));
+  }
+
+  // A named document whose tree holds no mission writes nothing either.
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = f.missions + QStringLiteral("empty.dat");
+  w.SetCurrentlyEditName(QStringLiteral("empty.dat"));
+  w.SetFCurrentlyEditPath(f.missions);
+  w.btnSave->click();
+  EXPECT_EQ(f.script.messages(), QStringList{QStringLiteral("There is no mission to save.")});
+  EXPECT_FALSE(QFile::exists(path));
+
+  // From the Script page a text that holds a mission is one to save.
+  f.script.clear();
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript()));
+  w.btnSave->click();
+  EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
+}
+
+TEST(Document, AFailedWriteNamesTheFileAndTheSystemsReasonInTheReport) {
+  const struct {
+    const char* name;
+    QString file;  // below the fixture's program folder
+    QString reason;
+  } cases[] = {
+      {"missing folder", QStringLiteral("no-such-folder/vale.dat"), QStringLiteral("No such file or directory")},
+      {"name too long", QString(300, QLatin1Char('n')) + QStringLiteral(".dat"), QStringLiteral("File name too long")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    f.script.clear();
+    const QString target = f.programFolder + c.file;
+    f.script.choosePath(target);
+    w.btnSaveAs->click();
+    ASSERT_EQ(f.script.messages().size(), 1);
+    const QString report = f.script.messages()[0];
+    EXPECT_TRUE(report.contains(QStringLiteral("Type: Input output error\r\nSection: 06: File Writing\r\n")));
+    // The paragraph of advice says what went wrong instead of asking for
+    // a bug report.
+    EXPECT_TRUE(report.contains(QStringLiteral("\r\n\r\nThe file \"") + QDir::toNativeSeparators(target) +
+                                QStringLiteral("\" could not be written: ") + c.reason + QStringLiteral("\r\n")))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains(rsbugreport));
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+  }
+}
+
+TEST(Document, AMissionWithAFileNameAsLongAsTheSystemAllowsSavesInPlace) {
+  for (const int length : {249, 255}) {
+    SCOPED_TRACE(length);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString name = QString(length - 4, QLatin1Char('v')) + QStringLiteral(".dat");
+    const QString path = f.writeMission(name, MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    ASSERT_EQ(w.CurrentlyEditName, name);
+    w.SetFileHasSaved(false);
+    w.btnSave->click();
+    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.FileHasSaved);
+    EXPECT_TRUE(decoded(f, path).contains("// Saved by "));
+    EXPECT_EQ(QDir(f.missions).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+}
+
+TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  // The fixture's mission (lines 1 to 15) with a building code of the
+  // game's in place of one no building has.
+  const QByteArray clean = MissionScript().replace("!SET_HOUSE 26 ", "!SET_HOUSE 11 ");
+  f.script.choosePath(
+      f.writeMission(QStringLiteral("odd.dat"), clean + "!SET_HOUSE 99 3 4\r\n// fine !really\r\n!NOPE 1\r\n"));
+  w.TheOpenFile(false);
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  EXPECT_FALSE(w.lblPassedOver->isHidden());
+  EXPECT_EQ(w.lblPassedOver->parentWidget(), w.stbGUI);
+  EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 2"));
+  EXPECT_EQ(w.lblPassedOver->toolTip(), QStringLiteral("Line 16: !SET_HOUSE 99 3 4\nLine 18: !NOPE 1"));
+
+  // A re-parse is a load of its own; one that passes over nothing shows nothing.
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_TRUE(w.lblPassedOver->isHidden());
+  EXPECT_TRUE(w.lblPassedOver->text().isEmpty());
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->appendPlainText(QStringLiteral("!NOPE 2"));
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 1"));
+  f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), clean));
+  w.SetFileHasSaved(true);
+  w.TheOpenFile(false);
+  EXPECT_TRUE(w.lblPassedOver->isHidden());
+  EXPECT_TRUE(f.script.messages().isEmpty());
 }

@@ -65,14 +65,19 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
     QString text;  // "<script>" stands for the regenerated script
     QString added;
     bool reparsed;
+    bool left;  // the Map page came up
     QString message;
   } cases[] = {
       {"a street added", QStringLiteral("<script>"), QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50\n"), true,
-       QString()},
+       true, QString()},
       {"a street added as the last line, with no line break after it", QStringLiteral("<script>"),
-       QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50"), true, QString()},
-      {"empty text", QString(), QString(), false, QString()},
-      {"text without a map", QStringLiteral("!SET_MAX_PLAYER 2\n!SET_STREET 50 50"), QString(), false,
+       QStringLiteral("\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50"), true, true, QString()},
+      {"empty text", QString(), QString(), false, true, QString()},
+      // The user's text must not be replaced by the old tree's script on
+      // the way back: the page stays, with the text as typed.
+      {"text without a map", QStringLiteral("!SET_MAX_PLAYER 2\n!SET_STREET 50 50"), QString(), false, false,
+       rserrormissioniscorruptnotfile},
+      {"map colour but no map", QStringLiteral("!SET_MAP_COLOR 3\n!SET_STREET 50 50\n"), QString(), false, false,
        rserrormissioniscorruptnotfile},
   };
   for (const auto& c : cases) {
@@ -84,15 +89,18 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
     TMissionData* const oldState = MissionData;
     w.pcMain->setCurrentWidget(w.tsScript);
     const QString script = w.SynEdit->toPlainText();
-    w.SynEdit->setPlainText((c.text == QLatin1String("<script>") ? script : c.text) + c.added);
+    const QString typed = (c.text == QLatin1String("<script>") ? script : c.text) + c.added;
+    w.SynEdit->setPlainText(typed);
     w.SetFileHasSaved(true);
     f.script.clear();
 
     w.pcMain->setCurrentWidget(w.tsGUI);
     EXPECT_EQ(f.script.messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-    EXPECT_EQ(w.PreviousMainPage, w.tsGUI);
-    EXPECT_FALSE(w.mmiEdit->menuAction()->isEnabled());
-    EXPECT_TRUE(w.mmiFind->shortcut().isEmpty());
+    QWidget* const page = c.left ? w.tsGUI : w.tsScript;
+    EXPECT_EQ(w.pcMain->currentWidget(), page);
+    EXPECT_EQ(w.PreviousMainPage, page);
+    EXPECT_EQ(w.mmiEdit->menuAction()->isEnabled(), !c.left);
+    EXPECT_EQ(w.mmiFind->shortcut().isEmpty(), c.left);
     ExpectPanelsShown(w);
     ASSERT_NE(MissionData, nullptr);
     EXPECT_FALSE(MissionData->Busy);
@@ -105,10 +113,16 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
       EXPECT_EQ(MissionData, oldState);
       EXPECT_EQ(TreeCaptions(w.TreeView), before);
       EXPECT_TRUE(w.FileHasSaved);
-      // Entering the Script page again shows the kept tree's script.
-      w.pcMain->setCurrentWidget(w.tsScript);
-      EXPECT_EQ(ScriptLinesWithoutDate(codepage::toBytes(w.SynEdit->toPlainText())),
-                ScriptLinesWithoutDate(codepage::toBytes(script)));
+    }
+    if (!c.left) {
+      EXPECT_EQ(w.SynEdit->toPlainText(), typed);
+      // Once the text holds a mission again, the page may be left.
+      f.script.clear();
+      w.SynEdit->setPlainText(typed + QStringLiteral("\n!SET_MAP \"m.map\"\n"));
+      w.pcMain->setCurrentWidget(w.tsGUI);
+      EXPECT_TRUE(f.script.messages().isEmpty());
+      EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+      EXPECT_NE(TreeCaptions(w.TreeView), before);
     }
   }
 }

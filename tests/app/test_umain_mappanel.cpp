@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -375,6 +376,40 @@ TEST_F(MapPanel, ParameterControlsWaitForTheMissionState) {
   QTest::mouseClick(w.imgTPTroops[0], Qt::LeftButton);
   w.pcMapItemsChange();
   EXPECT_EQ(w.CurrentPaletteImage, w.imgTPTroops[0]);
+}
+
+TEST_F(MapPanel, InTheSmallestWindowThePalettesPicturesNeitherOverlapNorHide) {
+  w.sePanelWidth->setValue(100);
+  w.pcMapItems->setCurrentWidget(w.tsPlacement);
+  // As small as the layout lets the window become.
+  w.setWindowState(Qt::WindowNoState);
+  w.resize(w.minimumSizeHint());
+  QApplication::processEvents();
+  for (QWidget* page : {w.tsPLVillage, w.tsPLUnits, w.tsPLAI, w.tsPLOther, w.tsPLTroops}) {
+    SCOPED_TRACE(page->objectName().toStdString());
+    w.pcPlacment->setCurrentWidget(page);
+    QApplication::processEvents();
+    QList<PictureControl*> pictures;
+    for (PictureControl* p : page->findChildren<PictureControl*>()) {
+      if (p != w.imgPalleteSelection) pictures << p;
+    }
+    ASSERT_GE(pictures.size(), 5);
+    for (int i = 0; i < pictures.size(); ++i) {
+      for (int j = i + 1; j < pictures.size(); ++j) {
+        const QRect a(pictures[i]->mapTo(page, QPoint(0, 0)), pictures[i]->size());
+        const QRect b(pictures[j]->mapTo(page, QPoint(0, 0)), pictures[j]->size());
+        EXPECT_FALSE(a.intersects(b)) << pictures[i]->objectName().toStdString() << " on "
+                                      << pictures[j]->objectName().toStdString();
+      }
+    }
+    // Each one can be brought into view whole, and clicked.
+    for (PictureControl* p : pictures) {
+      for (QWidget* up = p->parentWidget(); up != nullptr && up != page; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) area->ensureWidgetVisible(p, 0, 0);
+      }
+      EXPECT_EQ(p->visibleRegion().boundingRect(), p->rect()) << p->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(MapPanel, FullWidthAndBackRestoresTheSetPanelWidth) {

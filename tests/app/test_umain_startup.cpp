@@ -192,7 +192,7 @@ TEST(StartUp, TheFirstCommandLineArgumentDecidesTheWaitAndTheMessage) {
 
 TEST(StartUp, ABareFileNameOpensTheFileFoundNotOneInTheProgramFolder) {
   Fixture f({QStringLiteral("here.dat")});
-  f.writeEncoded(f.currentFolder + QStringLiteral("here.dat"), "!SET_MAP");
+  f.writeEncoded(f.currentFolder + QStringLiteral("here.dat"), "!SET_MAP \"m.map\"\r\n");
   f.writeSettings(SettingsBytes());
   f.start();
   EXPECT_TRUE(f.script.messages().isEmpty());
@@ -321,8 +321,8 @@ TEST(StartUp, LeavingTheProgramAsksAboutUnsavedChanges) {
       {"saved document", true, prompts::NoButton, true},
       {"No", false, prompts::No, true},
       {"Cancel", false, prompts::Cancel, false},
-      // Yes on the untitled document runs Save As, whose dialog is
-      // cancelled here: the program stays open.
+      // Yes on the untitled document without a mission saves nothing, and
+      // says so: the program stays open.
       {"Yes without a successful save", false, prompts::Yes, false},
   };
   for (const bool fromMenu : {true, false}) {
@@ -341,8 +341,10 @@ TEST(StartUp, LeavingTheProgramAsksAboutUnsavedChanges) {
       } else {
         closed = w.close();
       }
-      EXPECT_EQ(f.script.messages(),
-                c.saved ? QStringList() : QStringList{QStringLiteral("Untitled has not been saved. Do you want to save it now?")});
+      QStringList messages;
+      if (!c.saved) messages << QStringLiteral("Untitled has not been saved. Do you want to save it now?");
+      if (c.answer == prompts::Yes) messages << QStringLiteral("There is no mission to save.");
+      EXPECT_EQ(f.script.messages(), messages);
       EXPECT_EQ(f.terminated, c.ends ? QList<int>{0} : QList<int>{});
       EXPECT_EQ(QFile::exists(f.settingsPath()), c.ends);
       if (!fromMenu) {

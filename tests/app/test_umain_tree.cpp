@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 
 #include "app/document_fixture.h"
+#include "app/uEditMapFile.h"
 #include "dialogs/uHoVObjectDialogs_forms.h"
+#include "mission/umap.h"
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
 
@@ -113,6 +115,45 @@ TEST_F(TreeWindow, CentreScreenOnScrollsToTheSelectedObject) {
   const QSize view = MissionHost->MapViewSize();
   const QPoint expected(10 * 40 - view.width() / 2, 10 * 40 - view.height() / 2);
   EXPECT_EQ(MissionHost->MapScrollPosition(), QPoint(qMax(0, expected.x()), qMax(0, expected.y())));
+}
+
+}  // namespace
+
+namespace {
+
+// The map is loaded again only when the chosen file differs from the map on
+// show and exists.
+TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
+  const QString other = f.gameFolder + QStringLiteral("/data/mission/sMaps/other.map");
+  testmaps::writeMapFile(other, 64, 64);
+  QTreeWidgetItem* node = Find(rsmapfile);
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(MapData->SizeX, 96);
+  const struct {
+    const char* chosen;
+    int rewriteOther;  // a new size for other.map before the choice, or 0
+    int sizeAfter;
+  } cases[] = {
+      {"data\\mission\\sMaps\\other.map", 0, 64},
+      // The same file again, changed on disk meanwhile: not read again.
+      {"data\\mission\\sMaps\\other.map", 80, 64},
+      {"data\\mission\\sMaps\\missing.map", 0, 64},
+      {"data\\mission\\sMaps\\vale.map", 0, 96},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    if (c.rewriteOther) testmaps::writeMapFile(other, c.rewriteOther, c.rewriteOther);
+    w.TreeView->setCurrentItem(node);
+    f.script.onModal([&](QDialog& d) {
+      auto& dialog = dynamic_cast<TfrmEditMap&>(d);
+      EXPECT_EQ(dialog.HoVDir, w.HoVDir);
+      dialog.MapFile = QString::fromLatin1(c.chosen);
+      return TfrmEditMap::OKResult;
+    });
+    w.TreeViewDblClick();
+    EXPECT_EQ(node->text(0), "Map File: \"" + QString::fromLatin1(c.chosen) + "\"");
+    EXPECT_EQ(MapData->SizeX, c.sizeAfter);
+  }
 }
 
 }  // namespace

@@ -118,7 +118,15 @@ TEST_F(MissionFileTest, ValidityCheckNeedsTheMapKeywordAndNamesTheLikelyMistake)
     QString message;
   } cases[] = {
       {"text", Text, kScript, true, ""},
-      {"map colour only", Text, "!SET_MAP_COLOR 5\r\n", true, ""},
+      // Only the command itself counts: another keyword that starts like it
+      // would open a mission that has no map and can never be saved.
+      {"map colour only", Text, "!SET_MAP_COLOR 5\r\n", false, kCorruptText},
+      {"map colour in a file", Encoded, "!SET_MAP_COLOR 5\r\n", false, kCorruptEncoded},
+      {"map colour, then the map", Text, "!SET_MAP_COLOR 5\r\n!SET_MAP\t\"m.map\"\r\n", true, ""},
+      {"quote straight after it", Text, "!SET_MAP\"m.map\"\r\n", true, ""},
+      {"last word of the text", Text, "!SET_MAX_PLAYER 2\r\n!SET_MAP", false, kCorruptText},
+      {"behind the encoded end of text", Encoded, "!SET_MAX_PLAYER 2\xBD\r\n!SET_MAP m.map\r\n", false,
+       kCorruptEncoded},
       {"in a comment", Text, "// !SET_MAP later\r\n", true, ""},
       {"lower case", Text, "!set_map a.map\r\n", false, kCorruptText},
       {"encoded file", Encoded, kScript, true, ""},

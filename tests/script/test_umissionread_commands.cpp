@@ -447,3 +447,45 @@ TEST_F(CommandTest, TeamCountIsClampedToTheMissionKind) {
 }
 
 }  // namespace
+
+// A mission that loads always saves: a command that would build teams the
+// writer cannot write is passed over, and the rest of the mission stays.
+TEST_F(CommandTest, CommandsThatWouldMakeTheTeamsInconsistentArePassedOver) {
+  const struct {
+    const char* name;
+    QByteArray script;
+    QStringList passedOver;
+    QStringList teams;
+  } cases[] = {
+      {"a second team count",
+       "!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_MAX_PLAYER 3\r\n!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+       "!SET_CURR_PLAYER 1\r\n!SET_HOUSE 11 5 5\r\n",
+       {"Line 3: !SET_MAX_PLAYER 3"},
+       {"Team 1 (Human) // ", "Team 2"}},
+      {"multiplayer after the teams",
+       "!SET_MAX_PLAYER 2\r\n!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+       "!SET_STREET 4 4\r\n!SET_CURR_PLAYER 1\r\n!SET_HOUSE 11 5 5\r\n",
+       {"Line 2: !SET_MULTIPLAYER"},
+       {"Team 1 (Human) // ", "Team 2"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    prompts.clear();
+    Load(c.script);
+    MissionData->Busy = false;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(MissionData->LoadSummary.FirstLines, c.passedOver);
+    QStringList teams = TopLevelCaptions();
+    teams.removeAll(QStringLiteral("Generic"));
+    EXPECT_EQ(teams, c.teams);
+    EXPECT_FALSE(MissionData->IsMultiplayerMission());
+    EXPECT_EQ(Captions(Node({"Team 2", "Buildings"})).size(), 1);
+
+    bool written = false;
+    const QString script = MissionData->SaveMission(QString(), false, true, &written);
+    EXPECT_TRUE(written);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+    EXPECT_EQ(script.count(QStringLiteral("!SET_MAX_PLAYER")), 1);
+  }
+}

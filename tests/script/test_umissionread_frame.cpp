@@ -247,3 +247,75 @@ TEST_F(ReaderTest, LineCommentIsTheTextAfterTheSlashesOfTheCommandsLine) {
 }
 
 }  // namespace
+
+class LoadSummaryTest : public ReaderTest {
+ protected:
+  // A load as the window's re-parse makes it, and what it passed over.
+  const TLoadSummary& Summarise(const QByteArray& script) {
+    Load(script);
+    return MissionData->LoadSummary;
+  }
+};
+
+TEST_F(LoadSummaryTest, CountsTheCommandsPassedOverAndNamesTheFirstWithTheirLines) {
+  // kHeader takes lines 1 to 7.
+  const struct {
+    const char* name;
+    QByteArray tail;
+    QStringList lines;
+  } cases[] = {
+      {"comments and blank lines", "// a note! with marks !and words\r\n\r\n!SET_STREET 5 5 // road!\r\n", {}},
+      {"unknown keyword", "!SET_STREET 5 5\r\n!NO_SUCH_COMMAND 1 2\r\n", {"Line 9: !NO_SUCH_COMMAND 1 2"}},
+      {"unknown game code", "!SET_HOUSE 99 3 4 // hall\r\n", {"Line 8: !SET_HOUSE 99 3 4 // hall"}},
+      {"unknown second word", "!SET_AI_CHARACTER NOTHING 5\r\n", {"Line 8: !SET_AI_CHARACTER NOTHING 5"}},
+      {"team that does not exist", "!SET_CURR_PLAYER 5\r\n!SET_STREET 1 1\r\n",
+       {"Line 8: !SET_CURR_PLAYER 5", "Line 9: !SET_STREET 1 1"}},
+      {"lines ended by LF and by CR", "\n\r!SET_HOUSE 99 1 1\n", {"Line 10: !SET_HOUSE 99 1 1"}},
+      {"two on one line", "!NOPE !SET_STREET 2 2 !NADA\r\n", {"Line 8: !NOPE", "Line 8: !NADA"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    prompts.clear();
+    const TLoadSummary& summary = Summarise(kHeader + c.tail);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    EXPECT_EQ(summary.Count, c.lines.size());
+    EXPECT_EQ(summary.FirstLines, c.lines);
+    EXPECT_EQ(summary.StatusText(),
+              c.lines.isEmpty() ? QString() : QStringLiteral("Commands passed over: %1").arg(c.lines.size()));
+    EXPECT_EQ(summary.ToolTip(), c.lines.join(QLatin1Char('\n')));
+  }
+
+  // Past the first few the tooltip says how many more there are.
+  Reset();
+  const TLoadSummary& many = Summarise(kHeader + QByteArray("!NOPE\r\n").repeated(8));
+  EXPECT_EQ(many.StatusText(), QStringLiteral("Commands passed over: 8"));
+  EXPECT_EQ(many.ToolTip().split(QLatin1Char('\n')),
+            (QStringList{"Line 8: !NOPE", "Line 9: !NOPE", "Line 10: !NOPE", "Line 11: !NOPE", "Line 12: !NOPE",
+                         "... and 3 more"}));
+}
+
+TEST_F(LoadSummaryTest, ALoadShowsOneReportAndGathersTheLaterFailuresIntoItsSummary) {
+  // Twenty AI settings for the human team, which has no AI part to hold them.
+  const QByteArray script = kHeader + QByteArray("!SET_AI_CHARACTER RECRUTS 5\r\n").repeated(20) + "!NOPE\r\n";
+  const TLoadSummary& summary = Summarise(script);
+  ASSERT_EQ(prompts.messages().size(), 1);
+  EXPECT_TRUE(prompts.messages()[0].contains(QStringLiteral("Type: Access Violation")));
+  EXPECT_EQ(summary.Count, 20);
+  EXPECT_EQ(summary.FirstLines.value(0), QStringLiteral("Line 9: !SET_AI_CHARACTER RECRUTS 5 (Access Violation)"));
+  EXPECT_FALSE(summary.Active);
+
+  // The next load has a report of its own again.
+  Reset();
+  prompts.clear();
+  Load(kHeader + "!SET_AI_CHARACTER RECRUTS 5\r\n");
+  EXPECT_EQ(prompts.messages().size(), 1);
+  EXPECT_EQ(MissionData->LoadSummary.Count, 0);
+
+  // Outside a load every failure is reported, as before.
+  prompts.clear();
+  for (int i = 0; i < 2; ++i) {
+    MissionData->ProcessCommand(hvoAIMaxRecruts, " !SET_AI_CHARACTER RECRUTS 5 \r ", "!SET_AI_CHARACTER RECRUTS", 2);
+  }
+  EXPECT_EQ(prompts.messages().size(), 2);
+}

@@ -36,6 +36,8 @@ TEST_F(WrittenScriptReadBack, SettlesAfterOneRound) {
     m.build(tree());
     const QString first = WriteText();
     ReadBack(first);
+    // Everything the writer writes is read: nothing is passed over.
+    EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
     const QString second = WriteText();
     ReadBack(second);
     const QString third = WriteText();
