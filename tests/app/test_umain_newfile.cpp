@@ -186,9 +186,12 @@ TEST(NewMission, TheUnsavedQuestionComesFirstAndCancelKeepsTheDocument) {
     const char* name;
     int answer;  // to the unsaved-changes question
     bool dialogShown;
+    bool retry;  // a missing map declined first: the window comes again
   } cases[] = {
-      {"Cancel", prompts::Cancel, false},
-      {"No, then Cancel in the window", prompts::No, true},
+      {"Cancel", prompts::Cancel, false, false},
+      {"No, then Cancel in the window", prompts::No, true, false},
+      // Declining the map never passes the document off as saved.
+      {"No, a missing map declined, then Cancel", prompts::No, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,12 +206,22 @@ TEST(NewMission, TheUnsavedQuestionComesFirstAndCancelKeepsTheDocument) {
     AddTopLevelNode(w.TreeView, rsloadingwait, NoPicture);
     f.script.clear();
     f.script.answer(c.answer);
+    if (c.retry) {
+      f.script.answer(prompts::No);
+      f.script.onModal([](QDialog& d) {
+        auto& n = static_cast<TfrmNewFile&>(d);
+        n.edtMapFile->setText(QStringLiteral("none.map"));
+        n.btnOkClick();
+        return n.result();
+      });
+    }
     f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
 
     w.btnNewClick();
     ASSERT_GE(f.script.records().size(), 1);
     EXPECT_EQ(f.script.records()[0].message.text, QStringLiteral("vale.dat") + rswanttosave);
-    EXPECT_EQ(f.script.records().size(), c.dialogShown ? 2 : 1);
+    EXPECT_EQ(f.script.records().size(), c.retry ? 4 : c.dialogShown ? 2 : 1);
+    EXPECT_EQ(f.script.messages().filter(rswanttosave).size(), 1);
     EXPECT_EQ(TreeCaptions(w.TreeView), before);
     EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
     EXPECT_FALSE(w.FileHasSaved);

@@ -395,3 +395,20 @@ TEST(StartUp, TheMapFileWindowTakesTheStoredLanguage) {
   EXPECT_EQ(f.mapDialog->windowTitle(), QStringLiteral("Kartendatei bearbeiten"));
   EXPECT_EQ(f.mapDialog->btnBrowse->text(), QStringLiteral("Durchsuchen"));
 }
+
+TEST(StartUp, TheNewMissionFindAndReplaceWindowsTakeTheStoredLanguage) {
+  Fixture f({QStringLiteral("--NoSplash")});
+  f.writeSettings(SettingsBytes("D:\\HoV", "de", " "));
+  f.writeCatalogue(QStringLiteral("de"), {{"Create New File", "Neue Datei erstellen"},
+                                          {"Multiplayer", "Mehrspieler"},
+                                          {"Find", "Suchen"},
+                                          {"Replace", "Ersetzen"},
+                                          {"Match Case", "Gross/klein"}});
+  f.start();
+  EXPECT_EQ(f.newFileDialog->windowTitle(), QStringLiteral("Neue Datei erstellen"));
+  EXPECT_EQ(f.newFileDialog->cbMissionType->itemText(hovmMultiplayer), QStringLiteral("Mehrspieler"));
+  EXPECT_EQ(f.findDialog->windowTitle(), QStringLiteral("Suchen"));
+  EXPECT_EQ(f.findDialog->btnFind->text(), QStringLiteral("Suchen"));
+  EXPECT_EQ(f.replaceDialog->windowTitle(), QStringLiteral("Ersetzen"));
+  EXPECT_EQ(f.replaceDialog->cbMatchCase->text(), QStringLiteral("Gross/klein"));
+}
