@@ -160,7 +160,11 @@ void RemoveIdleTeams(TMissionData& data) {
   // goes.
   int teams = data.CountTeamNodes();
   while (n <= teams) {
-    QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(n));
+    // The reader has just looked up every team; its answers save a walk
+    // over the whole tree per team.
+    const QString prefix = TeamCaptionPrefix(n);
+    QTreeWidgetItem* team = data.ReaderNodes ? data.ReaderNodes->Find(tree, prefix, nullptr)
+                                             : TMissionData::FindNode(tree, prefix);
     if (!IsTeamNode(team) || NodeData(team)->Enabled) {
       ++n;
       continue;

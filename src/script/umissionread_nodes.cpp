@@ -34,17 +34,26 @@ void TReaderNodeCache::NoteNode(const QTreeWidgetItem* Node, bool Added) {
   if (!Node || found_.isEmpty()) return;
   // A node that now matches a remembered prefix may come before the node
   // remembered for it (or be the first one at all); a remembered node whose
-  // caption changed may match no longer.
-  if ((!Added && results_.contains(Node)) || MatchesAnyPrefix(Node->text(0))) {
-    Clear();
-    return;
-  }
+  // caption changed may match no longer. Only those answers go: forgetting
+  // all of them on every renamed team would send the next command's
+  // lookups on walks over everything read so far.
+  if ((!Added && results_.contains(Node)) || MatchesAnyPrefix(Node->text(0))) Forget(Node);
   if (Added) {
-    for (int i = 0; i < Node->childCount(); ++i) {
-      NoteNode(Node->child(i), true);
-      if (found_.isEmpty()) return;
-    }
+    for (int i = 0; i < Node->childCount() && !found_.isEmpty(); ++i) NoteNode(Node->child(i), true);
   }
+}
+
+void TReaderNodeCache::Forget(const QTreeWidgetItem* Node) {
+  const QString caption = Node->text(0);
+  found_.removeIf([&](const auto& entry) {
+    QTreeWidgetItem* answer = entry.value();
+    if (answer != Node && !CaptionStartsWith(caption, entry.key().second)) return false;
+    if (answer) {
+      const auto count = results_.find(answer);
+      if (count != results_.end() && --count.value() <= 0) results_.erase(count);
+    }
+    return true;
+  });
 }
 
 void TReaderNodeCache::Watch(QTreeWidget* Tree) {

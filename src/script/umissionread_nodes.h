@@ -2,8 +2,9 @@
 // The reader looks up the same few nodes (a team, its supply level, a group
 // under them) for every command. Searching the tree each time would cost a
 // walk over everything read so far; this remembers each answer of
-// TMissionData::FindNode and forgets all of them as soon as the tree changes
-// in a way that could change one.
+// TMissionData::FindNode and forgets the answers a change of the tree could
+// change: those for a prefix the new or renamed node matches and those that
+// name a renamed node; removals and moves forget all.
 
 #include <QHash>
 #include <QPair>
@@ -33,6 +34,8 @@ class TReaderNodeCache {
   void Watch(QTreeWidget* Tree);
   // A node whose caption is now Caption was added or changed.
   void NoteNode(const QTreeWidgetItem* Node, bool Added);
+  // Drops the answers that name Node or whose prefix its caption matches.
+  void Forget(const QTreeWidgetItem* Node);
   bool MatchesAnyPrefix(const QString& Caption) const;
 
   QPointer<QTreeWidget> tree_;

@@ -48,7 +48,16 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
          team2->insertChild(0, node);
          node->setText(0, "Road at 9,9");
        }},
-      {"answer renamed away", [&] { team1->child(0)->setText(0, "Fields"); }},
+      {"answer renamed and still matching", [&] { team2->setText(0, "Team 2 (AI) // east"); }},
+      {"later node renamed into an earlier match", [&] { team2->child(0)->setText(0, "Team 1 copy"); }},
+      {"subtree with a deep match added",
+       [&] {
+         auto* folder = new TMissionTreeNode("Wares");
+         folder->addChild(new TMissionTreeNode("Team 3 stock"));
+         team1->insertChild(0, folder);
+       }},
+      {"unrelated node renamed", [&] { team1->child(0)->setText(0, "Goods"); }},
+      {"answer renamed away", [&] { team1->child(1)->setText(0, "Fields"); }},
       {"answer deleted", [&] { delete roads1; }},
       {"team deleted", [&] { delete tree->takeTopLevelItem(0); }},
       {"everything cleared", [&] { tree->clear(); }},
