@@ -40,7 +40,12 @@ QString CommandKeyword(THoVObjectType ObjectType) {
 
 void SetDialogFont(QWidget& Widget) {
   QFont font = Widget.font();
-  font.setFamily(QStringLiteral("MS Sans Serif"));
+  // The forms' fixed label sizes were measured in this face; where it is
+  // missing, faces of about its width come before the desktop's default,
+  // which is wide enough to cut the labels short.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                    QStringLiteral("DejaVu Sans Condensed")});
   font.setPointSize(8);
   font.setBold(true);
   Widget.setFont(font);
