@@ -24,6 +24,7 @@
 #include "picturelists.h"
 #include "platform/catalogue.h"
 #include "platform/codepage.h"
+#include "platform/eventhook.h"
 #include "windowpictures.h"
 
 TfrmHoVEd* frmHoVEd = nullptr;
@@ -133,6 +134,13 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
 }
 
 TfrmHoVEd::~TfrmHoVEd() {
+  // The event hooks reach into this window: they go first, so that no event
+  // sent while the child widgets are torn down meets a window that is no
+  // longer one.
+  const QObjectList kids = children();
+  for (QObject* child : kids) {
+    if (dynamic_cast<EventHook*>(child) != nullptr) delete child;
+  }
   if (ownsMissionState_) {
     // The nodes free their objects while the mission state and the map
     // still stand; the map's pictures go before the scene that holds them.
