@@ -47,7 +47,8 @@ void TReaderNodeCache::Forget(const QTreeWidgetItem* Node) {
   const QString caption = Node->text(0);
   found_.removeIf([&](const auto& entry) {
     QTreeWidgetItem* answer = entry.value();
-    if (answer != Node && !CaptionStartsWith(caption, entry.key().second)) return false;
+    // A renamed answer that still matches stays first: the order is as it was.
+    if ((answer == Node) == CaptionStartsWith(caption, entry.key().second)) return false;
     if (answer) {
       const auto count = results_.find(answer);
       if (count != results_.end() && --count.value() <= 0) results_.erase(count);

@@ -34,7 +34,8 @@ class TReaderNodeCache {
   void Watch(QTreeWidget* Tree);
   // A node whose caption is now Caption was added or changed.
   void NoteNode(const QTreeWidgetItem* Node, bool Added);
-  // Drops the answers that name Node or whose prefix its caption matches.
+  // Drops the answers Node may now come before and those naming Node that
+  // it no longer matches.
   void Forget(const QTreeWidgetItem* Node);
   bool MatchesAnyPrefix(const QString& Caption) const;
 
