@@ -10,32 +10,10 @@
 #include "app/uEditMapFile.h"
 #include "mission/ustrings.h"
 #include "platform/scriptedprompts.h"
-
-namespace {
-
-// A game folder with one map, beside a folder whose name begins with the
-// game folder's name.
-struct Folders {
-  Folders() {
-    QDir root(dir.path());
-    root.mkpath(QStringLiteral("hov/data/mission/sMaps"));
-    root.mkpath(QStringLiteral("hov2"));
-    game = root.filePath(QStringLiteral("hov"));
-    touch(game + QStringLiteral("/data/mission/sMaps/vale.map"));
-    touch(root.filePath(QStringLiteral("hov2/m.map")));
-  }
-  static void touch(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-  }
-  QTemporaryDir dir;
-  QString game;
-};
-
-}  // namespace
+#include "support/gamefolders.h"
 
 TEST(EditMapFile, BrowseKeepsThePathRelativeToTheGameFolderAndRefusesFilesOutsideIt) {
-  Folders folders;
+  GameFolders folders;
   const struct {
     const char* name;
     QString chosen;  // "" cancels the dialog
@@ -71,7 +49,7 @@ TEST(EditMapFile, BrowseKeepsThePathRelativeToTheGameFolderAndRefusesFilesOutsid
 }
 
 TEST(EditMapFile, BrowseStartsAtTheNamedMap) {
-  Folders folders;
+  GameFolders folders;
   prompts::ScriptedPrompts script;
   TfrmEditMap d;
   d.HoVDir = folders.game;
@@ -82,7 +60,7 @@ TEST(EditMapFile, BrowseStartsAtTheNamedMap) {
 }
 
 TEST(EditMapFile, OkTakesAnExistingPathAtOnceAndAMissingOneOnlyAfterYes) {
-  Folders folders;
+  GameFolders folders;
   const struct {
     const char* name;
     QString text;
