@@ -29,7 +29,10 @@ ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer || true)
 export ASAN_SYMBOLIZER_PATH
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer ($asan_dir)"
-if ! ctest --test-dir "$asan_dir" --output-on-failure -j "$jobs" --timeout 600 >"$asan_dir/ctest.log" 2>&1; then
+# Whole allocation stacks for the tests, so that a suppression can name the
+# Qt function a leak comes from (Qt is built without frame pointers); the
+# fuzzers keep the fast unwinder.
+if ! LSAN_OPTIONS=$LSAN_OPTIONS:fast_unwind_on_malloc=0 ctest --test-dir "$asan_dir" --output-on-failure -j "$jobs" --timeout 600 >"$asan_dir/ctest.log" 2>&1; then
   tail -n 200 "$asan_dir/ctest.log"
   echo "Sanitized tests failed (whole log: $asan_dir/ctest.log)"
   exit 1
