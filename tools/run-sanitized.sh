@@ -80,7 +80,14 @@ for target in "${targets[@]}"; do
     echo "$target: $runs inputs in $seconds s ($rate/s): no crash, leak, hang or broken promise"
   else
     tail -n 80 "$log"
-    echo "$target FAILED (log: $log; input: $(ls -t "$asan_dir/fuzz-artifacts/$name-"* 2>/dev/null | head -n 1))"
+    input=$(ls -t "$asan_dir/fuzz-artifacts/$name-"* 2>/dev/null | head -n 1)
+    echo "$target FAILED (log: $log; input: $input)"
+    # The input itself, so that a finding on another machine can be
+    # reproduced here: base64 -d | gunzip > input; build-asan/fuzz/<target> input
+    if [ -n "$input" ]; then
+      echo "The input, gzipped and in base64:"
+      gzip -9c "$input" | base64 -w 120
+    fi
     failed=1
   fi
 done

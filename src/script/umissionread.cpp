@@ -208,6 +208,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   // Every load starts from the first team and the first supply level.
   CurrentTeam = 0;
   StartingSuppliesLevel = 0;
+  GenericListsTeam = -1;
   ReaderNodes = std::make_shared<TReaderNodeCache>();
   struct ForgetNodes {
     TMissionData* data;

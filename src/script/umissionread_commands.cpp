@@ -269,7 +269,7 @@ void SetUnit(TCommandContext& c) {
   const int type = GameCodeToType(code, animal ? hvoAnimals : hvoUnit);
   if (type < 0) throw TPassOver{};
   TMissionTreeNode* node =
-      animal ? NewObjectNode(c, c.G(), rsanimals, "Unknown Animal", code + 31)
+      animal ? NewObjectNode(c, c.GenericList(c.G()), rsanimals, "Unknown Animal", code + 31)
              : NewObjectNode(c, c.TL(), rsunits, "Unknown Unit", code + 40);
   auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit, node);
   obj->Comment = c.C;
@@ -320,7 +320,8 @@ void ClearUp(TCommandContext& c) {
     obj->Enabled = true;
     return;
   }
-  TMissionTreeNode* node = NewObjectNode(c, c.GL(), rsclearups, "Unknown Clear up", 98);
+  TMissionTreeNode* node =
+      NewObjectNode(c, c.GenericList(c.GL()), rsclearups, "Unknown Clear up", 98);
   auto* obj = new TGenericMissionObject(hvoClearUp, node);
   obj->Comment = c.C;
   obj->Radius = c.Number(2, 1);
@@ -374,7 +375,7 @@ void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group,
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.GL(), group, placeholder, code + 6);
+  TMissionTreeNode* node = NewObjectNode(c, c.GenericList(c.GL()), group, placeholder, code + 6);
   auto* obj = new TGenericMissionObject(kind, node);
   obj->BuildingType = THoVBuildingTypes(type);
   node->SetData(obj);
@@ -442,7 +443,7 @@ void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group,
              const char* placeholder, int picture) {
   const int type = GoalCodeToType(c.Number(0, 1));
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.G(), group, placeholder, picture);
+  TMissionTreeNode* node = NewObjectNode(c, c.GenericList(c.G()), group, placeholder, picture);
   auto* obj = new TGenericMissionObject(kind);
   obj->GoalStatus = THoVGoalStatusTypes(c.Number(1, 1));
   obj->GoalType = THoVGoalTypes(type);
@@ -464,7 +465,8 @@ void AddGoalOrMessage(TCommandContext& c) {
     AddGoal(c, hvoGoal, rsgoals, "Unknown Goal", 124);
     return;
   }
-  TMissionTreeNode* node = NewObjectNode(c, c.G(), rsmessages, "Unknown Message", 125);
+  TMissionTreeNode* node =
+      NewObjectNode(c, c.GenericList(c.G()), rsmessages, "Unknown Message", 125);
   auto* obj = new TGenericMissionObject(hvoSendMessage);
   obj->Comment = c.C;
   obj->MessageIndex = c.Number(2, 1);

@@ -46,6 +46,10 @@ struct TCommandContext {
   QTreeWidgetItem* TL() const;
   QTreeWidgetItem* GL() const;
   QTreeWidgetItem* GT() const;
+  // Place, for a goal, message, animal, revealer or building list entry;
+  // except that in single player these lists are read from one human
+  // team's block only, and a later human team's lines are passed over.
+  QTreeWidgetItem* GenericList(QTreeWidgetItem* Place) const;
 
   // The node with Prefix below Place. A missing Place passes the command
   // over; a missing node below an existing Place is an access violation.

@@ -181,6 +181,18 @@ QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G()
 
 QTreeWidgetItem* TCommandContext::GT() const { return Multiplayer() ? T() : G(); }
 
+QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) const {
+  if (Multiplayer()) return Place;
+  const TGenericMissionObject* root = NodeData(T());
+  if (root && root->TeamType == httHuman) {
+    // Each human team's block holds the same lists again: reading them all
+    // would double every list on each save and reopen.
+    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) throw TPassOver{};
+    Data.GenericListsTeam = CurrentTeam;
+  }
+  return Place;
+}
+
 QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) const {
   // Without its place the command has nowhere to go; a search of the whole
   // tree instead would put it into another team.

@@ -489,3 +489,36 @@ TEST_F(CommandTest, CommandsThatWouldMakeTheTeamsInconsistentArePassedOver) {
     EXPECT_EQ(script.count(QStringLiteral("!SET_MAX_PLAYER")), 1);
   }
 }
+
+// The writer writes the Generic node's lists under every human team, so a
+// mission with two human teams holds them twice. They are read once, from
+// the first human team's block: each save and reopen would otherwise double
+// them. Values (the centre screen, Reveal Entire Map) are read from both.
+TEST_F(CommandTest, TheGenericListsOfASecondHumanTeamAreReadOnce) {
+  const QByteArray lists =
+      "!CENTER_SCREEN 7 8\r\n!CLEAR_UP 10 10 5\r\n!ADD_GOAL 1 0 0 1\r\n!ADD_LOST_GOAL 4 1 0 0\r\n"
+      "!ADD_GOAL 2 0 3 100\r\n!SET_UNIT 25 20 20\r\n!BLOCK_HOUSE 13\r\n!RELEASE_HOUSE 12\r\n";
+  const QByteArray script = "!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
+                            "!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n" + lists +
+                            "!SET_CURR_PLAYER 1\r\n!CLEAR_UP 30 30 5\r\n"
+                            "!SET_CURR_PLAYER 2\r\n!SET_HUMAN_PLAYER 2\r\n" + lists;
+  Reset();
+  Load(script);
+  MissionData->Busy = false;
+  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+  const struct {
+    const char* group;
+    int entries;
+  } groups[] = {{"Map Revealers", 2}, {"Goals", 1}, {"Lost Goals", 1}, {"Messages", 1},
+                {"Animals", 1}, {"Blocked Buildings", 1}, {"Pre-allowed Buildings", 1}};
+  for (const auto& g : groups) {
+    SCOPED_TRACE(g.group);
+    EXPECT_EQ(Captions(Node({"Generic", g.group})).size(), g.entries);
+  }
+  // Team 2 is not human: its revealer is read, and the writer moves it
+  // under the human teams.
+  EXPECT_EQ(MissionData->LoadSummary.Count, 7);
+  ASSERT_FALSE(MissionData->LoadSummary.FirstLines.isEmpty());
+  EXPECT_EQ(MissionData->LoadSummary.FirstLines.first(), QStringLiteral("Line 18: !CLEAR_UP 10 10 5"));
+  EXPECT_EQ(NodeData(Node({"Generic", "Centre Screen at"}))->X, 7);
+}

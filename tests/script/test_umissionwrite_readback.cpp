@@ -48,3 +48,24 @@ TEST_F(WrittenScriptReadBack, SettlesAfterOneRound) {
 }
 
 }  // namespace
+
+// Scripts the editor did not write itself settle too: whatever the first
+// write makes of them, the second and third writes are the same script.
+TEST_F(WrittenScriptReadBack, ForeignScriptsSettleAfterTheFirstWrite) {
+  const char* const scripts[] = {
+      // A human player set twice, the second time after the current
+      // player's block has begun.
+      "!SET_MAP!SET_MAX_PLAYER!SET_CURR_PLAYER \n!SET_HUMAN_PLAYER!SET_HUMAN_PLAYER 1"
+      "!SET_CURR_PLAYER 1\r!BLOCK_HOUSE _",
+  };
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    ReadBack(QString::fromLatin1(script));
+    const QString first = WriteText();
+    ReadBack(first);
+    const QString second = WriteText();
+    ReadBack(second);
+    const QString third = WriteText();
+    EXPECT_EQ(ScriptLines(second), ScriptLines(third)) << first.toStdString();
+  }
+}
