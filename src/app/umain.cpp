@@ -147,6 +147,8 @@ TfrmHoVEd::~TfrmHoVEd() {
     // Busy keeps each freed object from redrawing the mission out of a tree
     // that clear() is halfway through deleting.
     if (MissionData) MissionData->Busy = true;
+    // The map pictures all go at once rather than one per freed object.
+    FreeMapPicturesBelow(TreeView);
     TreeView->clear();
     delete MissionData;
     MissionData = nullptr;

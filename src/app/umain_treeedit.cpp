@@ -334,8 +334,9 @@ bool TVDeleteNode(QTreeWidget* Tree) {
   Tree->setCurrentItem(parent);
   TOneRedraw redraw;
   // Out of the tree first, so no redraw meets it half deleted; its
-  // descendants and their objects go before it.
+  // descendants and their objects go before it, all their pictures at once.
   ParentOf(Tree, node)->removeChild(node);
+  FreeMapPicturesBelow(node);
   delete node;
   return true;
 }

@@ -197,6 +197,16 @@ int TreeNodeCount(QTreeWidget* Tree);
 // A new map picture on the map view's scene (when the window has one); the
 // caller owns it.
 TMapImage* NewMapPicture();
+// Frees the pictures, in time that follows their number and not the number
+// of pictures on the map. Each QPointer to one of them is null on return.
+void FreeMapPictures(const QList<TMapImage*>& Pictures);
+// From this many pictures on, FreeMapPictures moves them all to where the
+// scene drops them at no cost first; fewer go one by one.
+extern qsizetype MapPicturesFreedTogether;
+// Frees the map pictures of the node's object and of every object below it
+// (of every node of the tree); the objects stay, showing nothing.
+void FreeMapPicturesBelow(QTreeWidgetItem* Node);
+void FreeMapPicturesBelow(QTreeWidget* Tree);
 
 // The 0-based team that the following script commands and the AI subtree
 // builder apply to.

@@ -1,6 +1,8 @@
 // Deleting the descendants of a node together with their objects, and
 // deleting a whole team with the renumbering of the teams after it.
 
+#include <QCoreApplication>
+#include <QGraphicsScene>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -9,11 +11,110 @@
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 
+namespace {
+
+// Above and below every stacking value the map uses (from the terrain's -1
+// up to one per picture and redraw), each picture with a value of its own:
+// doubles hold every whole number of this size exactly.
+constexpr qreal LeavingHighZ = 4503599627370496.0;  // 2 to the 52nd
+constexpr qreal LeavingLowZ = -LeavingHighZ;
+
+// Files the scene's items afresh under its bounds: a new index learns them
+// only when they change, and until then files every item in one place.
+void ReindexWithin(QGraphicsScene* Scene) {
+  const QRectF bounds = Scene->sceneRect();
+  Scene->setSceneRect(QRectF());
+  Scene->setSceneRect(bounds);
+}
+
+void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
+  const bool indexed = Scene->itemIndexMethod() == QGraphicsScene::BspTreeIndex;
+  // A picture still waiting for the scene's first look at it is searched
+  // for among all the others that wait.
+  QCoreApplication::sendPostedEvents(Scene, QEvent::MetaCall);
+  // Going without an index, the scene lists its items in stacking order,
+  // and a new index takes them in the reverse order: on top, the pictures
+  // come first in it, the first freed first.
+  qreal z = LeavingHighZ;
+  for (TMapImage* picture : Pictures) picture->setZValue(z--);
+  if (!indexed) Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+  Scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+  // Only a scene without an index sorts its own list by stacking, when
+  // asked for what lies at a point: at the bottom, the pictures come first.
+  z = LeavingLowZ;
+  for (TMapImage* picture : Pictures) picture->setZValue(z++);
+  (void)Scene->items(QPointF());
+  Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+  for (TMapImage* picture : Pictures) delete picture;
+  if (indexed) {
+    ReindexWithin(Scene);
+  } else {
+    Scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+  }
+}
+
+void CollectPictures(const QTreeWidgetItem* Node, QList<TMapImage*>& Pictures) {
+  if (const TGenericMissionObject* obj = NodeData(Node)) {
+    for (TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
+      if (picture) Pictures.append(picture);
+    }
+  }
+  for (int i = 0; i < Node->childCount(); ++i) CollectPictures(Node->child(i), Pictures);
+}
+
+}  // namespace
+
+// The scene keeps its pictures in a list in stacking order, its index keeps
+// them in a second list until it has filed them, and it finds each picture
+// that leaves by searching both from the front and closing the gap behind
+// it: freed one by one, each picture costs the whole map. Brought to the
+// front of both lists, in the order they are freed, they leave from the
+// very front, which costs nothing. That takes a few passes over the whole
+// map, and the index files every picture left again before the next paint;
+// together that costs about as much as this many pictures freed one by one.
+qsizetype MapPicturesFreedTogether = 8192;
+
+void FreeMapPictures(const QList<TMapImage*>& Pictures) {
+  QGraphicsScene* scene = nullptr;
+  QList<TMapImage*> onScene;
+  for (TMapImage* picture : Pictures) {
+    if (!picture) continue;
+    if (!scene) scene = picture->scene();
+    if (scene && picture->scene() == scene) {
+      onScene.append(picture);
+    } else {
+      delete picture;
+    }
+  }
+  if (onScene.size() < MapPicturesFreedTogether) {
+    for (TMapImage* picture : onScene) delete picture;
+    return;
+  }
+  FreeFromFront(scene, onScene);
+}
+
+void FreeMapPicturesBelow(QTreeWidgetItem* Node) {
+  if (!Node) return;
+  QList<TMapImage*> pictures;
+  CollectPictures(Node, pictures);
+  FreeMapPictures(pictures);
+}
+
+void FreeMapPicturesBelow(QTreeWidget* Tree) {
+  if (!Tree) return;
+  QList<TMapImage*> pictures;
+  for (int i = 0; i < Tree->topLevelItemCount(); ++i) CollectPictures(Tree->topLevelItem(i), pictures);
+  FreeMapPictures(pictures);
+}
+
 void ProccesDeleteAll(QTreeWidgetItem* Node) {
   if (!Node) return;
   // A mission node frees its own descendants leaves first and each object
   // after its node has left the tree, so every object is gone before the
-  // node it belonged to.
+  // node it belonged to. Their pictures go first, all together.
+  QList<TMapImage*> pictures;
+  for (int i = 0; i < Node->childCount(); ++i) CollectPictures(Node->child(i), pictures);
+  FreeMapPictures(pictures);
   while (Node->childCount() > 0) delete Node->takeChild(Node->childCount() - 1);
 }
 
@@ -59,7 +160,9 @@ int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Allianc
     Tree->setCurrentItem(generic);
   }
   // Out of the tree before anything is freed: the subtree then goes without
-  // one view update per node, in time that follows its size.
+  // one view update per node, in time that follows its size. Its pictures
+  // go first, all together.
+  FreeMapPicturesBelow(Team);
   delete Tree->takeTopLevelItem(Tree->indexOfTopLevelItem(Team));
 
   const int count = MissionData ? MissionData->CountTeamNodes() : 0;

@@ -306,7 +306,9 @@ void TMissionData::UnloadMission(bool Again) {
     explicit BusyGuard(TMissionData* d) : data(d) { data->Busy = true; }
     ~BusyGuard() { data->Busy = false; }
   } guard(this);
-  // Every picture of the mission goes: no index update for each of them.
+  // Every picture of the mission goes, all together, before the nodes that
+  // would each free their own; then no index update for what is left.
+  FreeMapPicturesBelow(tree);
   SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, false);
 
   if (tree) {

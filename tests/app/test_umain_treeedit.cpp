@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <map>
@@ -647,5 +649,106 @@ TEST_F(TreeEdit, SetAsHumanWithMissingOrExistingAISubtrees) {
   EXPECT_EQ(aiNodes, 1);
   EXPECT_EQ(Team(1)->text(0), "Team 1 (AI) // ");
 }
+
+// ---------------------------------------------------------------------------
+// The map after a team is deleted
+
+// Four teams with pictures on the same tiles, so that what covers what
+// depends on the stacking of several teams' pictures.
+const char* const OverlappingScript =
+    "!SET_MAP \"data\\mission\\sMaps\\vale.map\"\r\n"
+    "!SET_MAX_PLAYER 4\r\n"
+    "!SET_CURR_PLAYER 0\r\n"
+    "!SET_HUMAN_PLAYER 0\r\n"
+    "!SET_HOUSE 11 10 10\r\n"
+    "!SET_STREET 12 12\r\n"
+    "!SET_UNIT 0 14 14\r\n"
+    "!SET_CURR_PLAYER 1\r\n"
+    "!SET_AI_PLAYER\r\n"
+    "!SET_HOUSE 13 11 10\r\n"
+    "!SET_UNIT 1 14 14\r\n"
+    "!SET_STREET 13 12\r\n"
+    "!SET_CURR_PLAYER 2\r\n"
+    "!SET_AI_PLAYER\r\n"
+    "!SET_HOUSE 13 10 11\r\n"
+    "!SET_UNIT 2 14 14\r\n"
+    "!SET_STREET 12 13\r\n"
+    "!SET_CURR_PLAYER 3\r\n"
+    "!SET_AI_PLAYER\r\n"
+    "!SET_UNIT 3 14 14\r\n"
+    "!SET_STREET 14 12\r\n";
+
+// The map as the user sees it: every shown picture, bottom first, with its
+// place, size and picture, and the picture found on top at each of them.
+std::vector<std::string> ShownMap(QGraphicsScene& scene) {
+  std::vector<std::string> rows;
+  const QList<QGraphicsItem*> items = scene.items(scene.itemsBoundingRect().adjusted(-1, -1, 1, 1),
+                                                   Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+  for (QGraphicsItem* item : items) {
+    const auto* picture = dynamic_cast<const TMapImage*>(item);
+    const QRectF box = item->sceneBoundingRect();
+    std::string row = std::to_string(int(box.x())) + "," + std::to_string(int(box.y())) + " " +
+                      std::to_string(int(box.width())) + "x" + std::to_string(int(box.height()));
+    if (picture && picture->SourceImage()) row += " #" + std::to_string(picture->SourceImage()->cacheKey());
+    row += " " + item->toolTip().toStdString();
+    const QList<QGraphicsItem*> top = scene.items(box.center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
+    if (!top.isEmpty()) row += " under " + std::to_string(top.first() == item);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+struct TDeleteMapCase {
+  const char* name;
+  bool indexed;
+  bool together;
+};
+
+class DeleteTeamMap : public TreeEdit, public ::testing::WithParamInterface<TDeleteMapCase> {
+ protected:
+  void Draw() {
+    MissionData->Busy = false;
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+  }
+};
+
+TEST_P(DeleteTeamMap, ShowsWhatAFreshLoadOfTheResultShows) {
+  const TDeleteMapCase& c = GetParam();
+  QScopedValueRollback<qsizetype> together(MapPicturesFreedTogether, c.together ? 1 : 100000);
+  Load(OverlappingScript);
+  Draw();
+  QGraphicsScene& scene = *host.MapScene();
+  SetMapSceneIndexed(&scene, c.indexed);
+  (void)scene.items(QPointF());
+  std::vector<QPointer<TMapImage>> teamPictures;
+  for (QTreeWidgetItemIterator it(Team(2)); *it && (*it == Team(2) || (*it)->parent()); ++it) {
+    if (const TGenericMissionObject* obj = NodeData(*it)) {
+      for (TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
+        if (picture) teamPictures.emplace_back(picture);
+      }
+    }
+  }
+  ASSERT_GE(teamPictures.size(), 6u);
+  Select(Team(2));
+  prompts.answer(prompts::Yes);
+  ASSERT_TRUE(TVDeleteTeamNode(tree()));
+  for (const QPointer<TMapImage>& picture : teamPictures) EXPECT_TRUE(picture.isNull());
+  const std::vector<std::string> afterDelete = ShownMap(scene);
+  const int itemsAfterDelete = int(scene.items().size());
+
+  Load(codepage::toBytes(WriteText()));
+  Draw();
+  EXPECT_EQ(afterDelete, ShownMap(scene));
+  EXPECT_EQ(itemsAfterDelete, int(scene.items().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteTeamMap,
+    ::testing::Values(TDeleteMapCase{"OneByOneWithoutIndex", false, false},
+                      TDeleteMapCase{"TogetherWithoutIndex", false, true},
+                      TDeleteMapCase{"OneByOneIndexed", true, false},
+                      TDeleteMapCase{"TogetherIndexed", true, true}),
+    [](const ::testing::TestParamInfo<TDeleteMapCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

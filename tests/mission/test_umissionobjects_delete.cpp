@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
 #include <QPointer>
+#include <QScopedValueRollback>
+#include <string>
+#include <vector>
 
 #include "mission/umissionobjects.h"
 #include "support/fakemissionhost.h"
@@ -26,5 +30,80 @@ TEST(DeleteAll, DescendantsGoWithTheirObjectsAndTheNodeStays) {
   EXPECT_TRUE(picture.isNull());
   EXPECT_EQ(TreeNodeCount(host.TreeView()), 1);
 }
+
+
+// ---------------------------------------------------------------------------
+// Freeing many map pictures at once
+
+struct TFreeCase {
+  const char* name;
+  bool indexed;    // the scene's index built, as after a redraw and a paint
+  bool together;   // the pictures freed all together, or one by one
+};
+
+class FreePictures : public ::testing::TestWithParam<TFreeCase> {};
+
+// The pictures' places in the stacking, bottom first.
+std::vector<int> Stacking(QGraphicsScene& scene, const std::vector<QPointer<TMapImage>>& pictures) {
+  std::vector<int> order;
+  const QList<QGraphicsItem*> items =
+      scene.items(QRectF(-100, -100, 300, 300), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
+  for (QGraphicsItem* item : items) {
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      if (pictures[i] == item) order.push_back(int(i));
+    }
+  }
+  return order;
+}
+
+TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
+  const TFreeCase& c = GetParam();
+  QScopedValueRollback<qsizetype> together(MapPicturesFreedTogether, c.together ? 1 : 1000);
+  QGraphicsScene scene;
+  scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+  // Twelve pictures on one spot: three stacking values, each shared, so
+  // that the order they were made in also decides.
+  std::vector<QPointer<TMapImage>> pictures;
+  for (int i = 0; i < 12; ++i) {
+    auto* picture = new TMapImage;
+    scene.addItem(picture);
+    picture->SetBounds(10 * (i % 2), 0, 32, 32);
+    picture->setZValue(i % 3);
+    pictures.emplace_back(picture);
+  }
+  SetMapSceneIndexed(&scene, c.indexed);
+  (void)scene.items(QPointF(5, 5));
+  std::vector<int> expected;
+  for (int i : Stacking(scene, pictures)) {
+    if (i % 4 != 1) expected.push_back(i);
+  }
+
+  QList<TMapImage*> freed;
+  for (int i = 1; i < 12; i += 4) freed.append(pictures[std::size_t(i)]);
+  freed.append(nullptr);
+  auto* elsewhere = new TMapImage;  // on no scene
+  freed.append(elsewhere);
+  FreeMapPictures(freed);
+
+  for (int i = 1; i < 12; i += 4) EXPECT_TRUE(pictures[std::size_t(i)].isNull()) << i;
+  EXPECT_EQ(Stacking(scene, pictures), expected);
+  EXPECT_EQ(scene.items().size(), 9);
+  EXPECT_EQ(scene.itemIndexMethod(), c.indexed ? QGraphicsScene::BspTreeIndex : QGraphicsScene::NoIndex);
+  // What lies at a point is found as before, the top picture first.
+  const QList<QGraphicsItem*> atPoint = scene.items(QPointF(15, 5));
+  ASSERT_FALSE(atPoint.isEmpty());
+  EXPECT_EQ(atPoint.first(), pictures[std::size_t(expected.back())]);
+  // A picture made later still goes on top of those with its value.
+  auto* later = new TMapImage;
+  scene.addItem(later);
+  later->setZValue(2);
+  EXPECT_EQ(scene.items(QPointF(5, 5)).first(), later);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FreePictures,
+    ::testing::Values(TFreeCase{"OneByOneWithoutIndex", false, false}, TFreeCase{"TogetherWithoutIndex", false, true},
+                      TFreeCase{"OneByOneIndexed", true, false}, TFreeCase{"TogetherIndexed", true, true}),
+    [](const ::testing::TestParamInfo<TFreeCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

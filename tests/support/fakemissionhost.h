@@ -28,6 +28,7 @@ class FakeMissionHost : public TMissionHost {
   }
   ~FakeMissionHost() override {
     // The tree goes first, as at program exit, while MissionData lives.
+    FreeMapPicturesBelow(tree.get());
     tree.reset();
     delete MissionData;
     MissionHost = previous_;
