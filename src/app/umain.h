@@ -19,6 +19,7 @@
 #include "app/ufind.h"
 #include "app/umain_treeedit.h"
 #include "mission/hovtypes.h"
+#include "picturelists.h"
 
 class PanelStatusBar;
 class PictureControl;
@@ -564,16 +565,16 @@ class TfrmHoVEd : public QMainWindow {
   QTimer* tmrFirstRun = nullptr;  // 100 ms, once, off until the window shows
   QTimer* tmrScroll = nullptr;    // 20 ms, running
 
-  // ---- Picture lists (shared, made once by the generator) ----
-  const QVector<QPixmap>& ilTiles0;
-  const QVector<QPixmap>& ilTiles1;
-  const QVector<QPixmap>& ilTiles2;
-  const QVector<QPixmap>& ilTiles3;
-  const QVector<QPixmap>& ilMiniMapTiles;
-  const QVector<QPixmap>& ilMapObjects;
-  const QVector<QPixmap>& ilTrees;
-  const QVector<QPixmap>& imTreeView;
-  const QVector<QPixmap>& ilPM;
+  // ---- Picture lists (shared; each picture drawn at its first use) ----
+  const PictureList& ilTiles0;
+  const PictureList& ilTiles1;
+  const PictureList& ilTiles2;
+  const PictureList& ilTiles3;
+  const PictureList& ilMiniMapTiles;
+  const PictureList& ilMapObjects;
+  const PictureList& ilTrees;
+  const PictureList& imTreeView;
+  const PictureList& ilPM;
 
   // ---- Fields ----
   bool SearchBackwards = false;
