@@ -169,8 +169,13 @@ class TfrmHoVEd : public QMainWindow {
   // Keeps the minimap frame the size of the map view, once start-up has
   // finished.
   void sbMapResize();
-  // The master pictures of the map objects and trees.
+  // The master pictures of the map objects and trees: from now on each is
+  // taken from its list when first asked for (MapObjectImage, TreeImage).
   void GenerateImagesFromImageList();
+  // Master picture `Index`; null before start-up made them and beyond the
+  // lists.
+  const QPixmap* MapObjectImage(int Index);
+  const QPixmap* TreeImage(int Index);
 
   // ---- Document cycle: open, recent files, save, view sync ----
   // The text after the last occurrence of Sub in S; empty when there is
@@ -592,10 +597,12 @@ class TfrmHoVEd : public QMainWindow {
   std::array<QString, 4> RecentFiles;
   QString LanguageCode;
   QWidget* PreviousMainPage = nullptr;
-  // Master pictures that the map's object pictures paint: made at start-up
-  // from ilMapObjects (310 used) and ilTrees (81 used).
+  // Master pictures that the map's object pictures paint: taken, from
+  // start-up on, from ilMapObjects (310 used) and ilTrees (81 used) as
+  // each is first needed.
   std::array<QPixmap, 351> MapObjectImages;
   std::array<QPixmap, 261> TreeImages;
+  bool ImagesFromImageListMade = false;
   std::array<TJokeData, 26> Jokes;  // pages 1 .. 25; entry 0 is unused
   int LastJoke = -1;
   bool ConfigWritable = false;

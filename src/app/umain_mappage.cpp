@@ -71,7 +71,7 @@ constexpr int kPaletteColumns = 5;
 
 PictureControl* newPalettePicture(QWidget* parent, const QString& name, int mapObject) {
   auto* picture = named(new PictureControl(parent), name);
-  picture->setPicture(windowpictures::palettePicture(mapObject), false);
+  picture->setPictureWhenShown([mapObject] { return windowpictures::palettePicture(mapObject); });
   picture->setFixedSize(kPaletteCell, kPaletteCell);
   picture->setCursor(Qt::PointingHandCursor);
   return picture;

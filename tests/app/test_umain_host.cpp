@@ -76,6 +76,36 @@ TEST(MissionHostBridge, StartUpPutsTheWindowBehindTheMissionLayer) {
   EXPECT_FALSE(host.GetDisplayJoke());
 }
 
+TEST(MissionHostBridge, MasterPicturesAreTheListsOwnFromStartUpOn) {
+  Fixture f;
+  f.writeSettings(SettingsBytes("D:\\HoV", "en", " "));
+  TfrmHoVEd& w = *f.window;
+  EXPECT_EQ(w.MapObjectImage(0), nullptr);
+  EXPECT_EQ(w.TreeImage(1), nullptr);
+  f.start();
+
+  const struct {
+    const char* name;
+    const QPixmap* (TfrmHoVEd::*image)(int);
+    const PictureList& list;
+    int capacity;
+  } kinds[] = {
+      {"map objects", &TfrmHoVEd::MapObjectImage, w.ilMapObjects, int(w.MapObjectImages.size())},
+      {"trees", &TfrmHoVEd::TreeImage, w.ilTrees, int(w.TreeImages.size())},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    const int count = int(k.list.size());
+    for (int index : {0, count / 2, count - 1}) {
+      const QPixmap* picture = (w.*k.image)(index);
+      ASSERT_NE(picture, nullptr) << index;
+      EXPECT_EQ(picture->cacheKey(), k.list[index].cacheKey()) << index;
+      EXPECT_EQ((w.*k.image)(index), picture) << index;  // one copy, kept
+    }
+    for (int outside : {-1, count, k.capacity - 1, k.capacity, 1 << 30}) EXPECT_EQ((w.*k.image)(outside), nullptr) << outside;
+  }
+}
+
 TEST(MissionHostBridge, TreeNodesShowTheirPictureFromTheTreePictureList) {
   Fixture f;
   f.writeSettings(SettingsBytes());
