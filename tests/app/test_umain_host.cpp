@@ -118,6 +118,13 @@ TEST(MissionHostBridge, TreeNodesShowTheirPictureFromTheTreePictureList) {
   // An index beyond the list shows nothing rather than failing.
   SetNodePicture(node, 154);
   EXPECT_TRUE(node->icon(0).isNull());
+
+  // Nodes showing one picture share one icon.
+  TMissionTreeNode* other = AddTopLevelNode(w.TreeView, QStringLiteral("Other"), 7);
+  SetNodePicture(node, 7);
+  EXPECT_EQ(node->icon(0).cacheKey(), other->icon(0).cacheKey());
+  EXPECT_NE(node->icon(0).cacheKey(), TreePictureIcon(8).cacheKey());
+  for (int outside : {-1, 154, 1 << 30}) EXPECT_TRUE(TreePictureIcon(outside).isNull()) << outside;
 }
 
 TEST(MissionHostBridge, TheWindowGoneLeavesNoHost) {
