@@ -66,7 +66,8 @@ int NodePicture(const QTreeWidgetItem* Node) {
 void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
   Node->setData(0, NodePictureRole, Picture);
   if (Picture < 0) {
-    Node->setIcon(0, QIcon());
+    // A node that never had a picture has nothing to take away.
+    if (Node->data(0, Qt::DecorationRole).isValid()) Node->setIcon(0, QIcon());
   } else if (TreePictureIcon) {
     Node->setIcon(0, TreePictureIcon(Picture));
   }
@@ -75,8 +76,9 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj) {
   auto* node = new TMissionTreeNode(Caption);
-  Parent->addChild(node);
+  // Complete before it joins the tree, which then tells its watchers once.
   SetNodePicture(node, Picture);
+  Parent->addChild(node);
   node->SetData(Obj);
   return node;
 }
@@ -84,8 +86,8 @@ TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, 
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj) {
   auto* node = new TMissionTreeNode(Caption);
-  Tree->addTopLevelItem(node);
   SetNodePicture(node, Picture);
+  Tree->addTopLevelItem(node);
   node->SetData(Obj);
   return node;
 }
