@@ -53,7 +53,7 @@ void Say(const char* what, long value) {
 // The pictures of the lists by their cache keys, as (list, index): what
 // the program shows is told to the floor's process this way.
 QHash<qint64, QPair<int, int>> ListPictures(const PictureLists& l) {
-  const QVector<QPixmap>* lists[] = {&l.ilMapObjects, &l.ilTrees, &l.ilTiles[0], &l.ilTiles[1],
+  const PictureList* lists[] = {&l.ilMapObjects, &l.ilTrees, &l.ilTiles[0], &l.ilTiles[1],
                                      &l.ilTiles[2], &l.ilTiles[3]};
   QHash<qint64, QPair<int, int>> keys;
   for (int n = 0; n < 6; ++n) {
@@ -63,7 +63,7 @@ QHash<qint64, QPair<int, int>> ListPictures(const PictureLists& l) {
 }
 
 QPixmap ListPicture(const PictureLists& l, int list, int index, QSize size) {
-  const QVector<QPixmap>* lists[] = {&l.ilMapObjects, &l.ilTrees, &l.ilTiles[0], &l.ilTiles[1],
+  const PictureList* lists[] = {&l.ilMapObjects, &l.ilTrees, &l.ilTiles[0], &l.ilTiles[1],
                                      &l.ilTiles[2], &l.ilTiles[3]};
   if (list >= 0 && list < 6 && index >= 0 && index < lists[list]->size()) return lists[list]->at(index);
   // A picture of no list (a terrain block): one of the same size.
@@ -127,12 +127,12 @@ int ProgramChild(int argc, char** argv, const QString& folder, const QStringList
   // there is one on the command line.
   windows.window->tmrFirstRunTimer();
   QCoreApplication::processEvents();
-  if (!itemsFile.isEmpty()) {
-    windows.window->sbMap->viewport()->grab();
-    WriteItems(Snapshot::Of(*windows.window->TreeView, *windows.window->sbMap), itemsFile);
-  }
+  if (!itemsFile.isEmpty()) windows.window->sbMap->viewport()->grab();
   Say("rss", StatusKilobytes("VmRSS"));
   Say("peak", StatusKilobytes("VmHWM"));
+  // Telling the floor what is shown draws every picture of the lists, which
+  // the program itself never needs: that comes after its memory is taken.
+  if (!itemsFile.isEmpty()) WriteItems(Snapshot::Of(*windows.window->TreeView, *windows.window->sbMap), itemsFile);
   return 0;
 }
 

@@ -20,7 +20,7 @@ QImage blank(int width, int height) {
 }
 
 QPixmap keptAsDrawn(const QImage& image) {
-  // Every picture of the two largest lists passes through here at start-up:
+  // Every picture of the two largest lists passes through here when drawn:
   // the last drawn row is sought from the bottom, then in the rows above it
   // each row only right of the last drawn column found so far.
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -339,26 +339,72 @@ QCursor grabHandCursor() {
   return QCursor(QPixmap::fromImage(image), 8, 8);
 }
 
+QPixmap terrainPicture(int index, int rotation) {
+  const QImage tile = terrainTile(index);
+  return QPixmap::fromImage(rotation == 0 ? tile : tile.transformed(QTransform().rotate(90.0 * rotation)));
+}
+
+QPixmap miniMapPicture(int index) {
+  QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
+  dot.fill(terrainColour(index));
+  return QPixmap::fromImage(dot);
+}
+
 PictureLists generate() {
   PictureLists lists;
-  for (int i = 0; i < 256; ++i) {
-    const QImage tile = terrainTile(i);
-    for (int r = 0; r < 4; ++r) {
-      lists.ilTiles[r].append(QPixmap::fromImage(r == 0 ? tile : tile.transformed(QTransform().rotate(90.0 * r))));
-    }
-    QImage dot(1, 1, QImage::Format_ARGB32_Premultiplied);
-    dot.fill(terrainColour(i));
-    lists.ilMiniMapTiles.append(QPixmap::fromImage(dot));
-  }
-  lists.ilMapObjects = makeMapObjects();
-  for (int i = 0; i < 81; ++i) lists.ilTrees.append(mapTreePicture(i));
-  lists.imTreeView = makeTreeIcons();
-  for (int i = 0; i < 12; ++i) lists.ilPM.append(menuGlyph(i));
+  lists.ilTiles = {PictureList(256, [](int i) { return terrainPicture(i, 0); }),
+                   PictureList(256, [](int i) { return terrainPicture(i, 1); }),
+                   PictureList(256, [](int i) { return terrainPicture(i, 2); }),
+                   PictureList(256, [](int i) { return terrainPicture(i, 3); })};
+  lists.ilMiniMapTiles = PictureList(256, miniMapPicture);
+  lists.ilMapObjects = PictureList(310, makeMapObject);
+  lists.ilTrees = PictureList(81, mapTreePicture);
+  lists.imTreeView = PictureList(154, makeTreeIcon);
+  lists.ilPM = PictureList(12, menuGlyph);
   lists.crGrabHand = grabHandCursor();
   return lists;
 }
 
 }  // namespace
+
+PictureList::PictureList(int count, Maker make)
+    : make_(make), pictures_(qMax(0, count)), made_(std::size_t(qMax(0, count)), false) {}
+
+const QPixmap& PictureList::at(qsizetype index) const {
+  QPixmap& picture = pictures_[index];
+  if (make_ != nullptr && !made_[std::size_t(index)]) {
+    picture = make_(int(index));
+    made_[std::size_t(index)] = true;
+  }
+  return picture;
+}
+
+QPixmap PictureList::value(qsizetype index) const {
+  if (index < 0 || index >= pictures_.size()) return QPixmap();
+  return at(index);
+}
+
+const QVector<QPixmap>& PictureList::all() const {
+  makeAll();
+  return pictures_;
+}
+
+void PictureList::makeAll() const {
+  if (make_ == nullptr) return;
+  for (qsizetype i = 0; i < pictures_.size(); ++i) at(i);
+}
+
+void PictureList::append(const QPixmap& picture) {
+  makeAll();
+  pictures_.append(picture);
+  made_.push_back(true);
+}
+
+void PictureList::resize(qsizetype count) {
+  makeAll();
+  pictures_.resize(qMax<qsizetype>(0, count));
+  made_.resize(std::size_t(pictures_.size()), true);
+}
 
 const PictureLists& PictureLists::instance() {
   static const PictureLists lists = generate();

@@ -40,8 +40,8 @@ void figure(QPainter& p, const QPointF& feet, const QColor& body, const QColor& 
 // The map object picture of a building kind, -1 for an unknown kind.
 int buildingPicture(int buildingType);
 
-// The lists, each made whole by its own file.
-QVector<QPixmap> makeMapObjects();  // 310, at most 200 x 300
-QVector<QPixmap> makeTreeIcons();   // 154, 32 x 32
+// One picture of a list drawn by its own file.
+QPixmap makeMapObject(int index);  // 0..309, at most 200 x 300
+QPixmap makeTreeIcon(int index);   // 0..153, 32 x 32
 
 }  // namespace picturegen

@@ -248,11 +248,6 @@ QPixmap treeIcon(int index) {
 
 }  // namespace
 
-QVector<QPixmap> makeTreeIcons() {
-  QVector<QPixmap> icons;
-  icons.reserve(154);
-  for (int i = 0; i < 154; ++i) icons.append(treeIcon(i));
-  return icons;
-}
+QPixmap makeTreeIcon(int index) { return treeIcon(index); }
 
 }  // namespace picturegen

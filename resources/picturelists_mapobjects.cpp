@@ -454,11 +454,6 @@ int buildingPicture(int buildingType) {
   return b ? b->Picture : -1;
 }
 
-QVector<QPixmap> makeMapObjects() {
-  QVector<QPixmap> pictures;
-  pictures.reserve(310);
-  for (int i = 0; i < 310; ++i) pictures.append(keptAsDrawn(mapObject(i)));
-  return pictures;
-}
+QPixmap makeMapObject(int index) { return keptAsDrawn(mapObject(index)); }
 
 }  // namespace picturegen

@@ -53,7 +53,7 @@ QPixmap paletteFrame() {
 }
 
 QPixmap palettePicture(int mapObjectIndex, int size) {
-  const QVector<QPixmap>& list = PictureLists::instance().ilMapObjects;
+  const PictureList& list = PictureLists::instance().ilMapObjects;
   QImage canvas = picturegen::blank(size, size);
   if (mapObjectIndex < 0 || mapObjectIndex >= list.size()) return QPixmap::fromImage(canvas);
   const QImage source = list[mapObjectIndex].toImage().convertToFormat(QImage::Format_ARGB32);

@@ -19,6 +19,7 @@
 #include "app/ufind.h"
 #include "app/umain_treeedit.h"
 #include "mission/hovtypes.h"
+#include "picturelists.h"
 
 class PanelStatusBar;
 class PictureControl;
@@ -168,8 +169,13 @@ class TfrmHoVEd : public QMainWindow {
   // Keeps the minimap frame the size of the map view, once start-up has
   // finished.
   void sbMapResize();
-  // The master pictures of the map objects and trees.
+  // The master pictures of the map objects and trees: from now on each is
+  // taken from its list when first asked for (MapObjectImage, TreeImage).
   void GenerateImagesFromImageList();
+  // Master picture `Index`; null before start-up made them and beyond the
+  // lists.
+  const QPixmap* MapObjectImage(int Index);
+  const QPixmap* TreeImage(int Index);
 
   // ---- Document cycle: open, recent files, save, view sync ----
   // The text after the last occurrence of Sub in S; empty when there is
@@ -564,16 +570,16 @@ class TfrmHoVEd : public QMainWindow {
   QTimer* tmrFirstRun = nullptr;  // 100 ms, once, off until the window shows
   QTimer* tmrScroll = nullptr;    // 20 ms, running
 
-  // ---- Picture lists (shared, made once by the generator) ----
-  const QVector<QPixmap>& ilTiles0;
-  const QVector<QPixmap>& ilTiles1;
-  const QVector<QPixmap>& ilTiles2;
-  const QVector<QPixmap>& ilTiles3;
-  const QVector<QPixmap>& ilMiniMapTiles;
-  const QVector<QPixmap>& ilMapObjects;
-  const QVector<QPixmap>& ilTrees;
-  const QVector<QPixmap>& imTreeView;
-  const QVector<QPixmap>& ilPM;
+  // ---- Picture lists (shared; each picture drawn at its first use) ----
+  const PictureList& ilTiles0;
+  const PictureList& ilTiles1;
+  const PictureList& ilTiles2;
+  const PictureList& ilTiles3;
+  const PictureList& ilMiniMapTiles;
+  const PictureList& ilMapObjects;
+  const PictureList& ilTrees;
+  const PictureList& imTreeView;
+  const PictureList& ilPM;
 
   // ---- Fields ----
   bool SearchBackwards = false;
@@ -591,10 +597,12 @@ class TfrmHoVEd : public QMainWindow {
   std::array<QString, 4> RecentFiles;
   QString LanguageCode;
   QWidget* PreviousMainPage = nullptr;
-  // Master pictures that the map's object pictures paint: made at start-up
-  // from ilMapObjects (310 used) and ilTrees (81 used).
+  // Master pictures that the map's object pictures paint: taken, from
+  // start-up on, from ilMapObjects (310 used) and ilTrees (81 used) as
+  // each is first needed.
   std::array<QPixmap, 351> MapObjectImages;
   std::array<QPixmap, 261> TreeImages;
+  bool ImagesFromImageListMade = false;
   std::array<TJokeData, 26> Jokes;  // pages 1 .. 25; entry 0 is unused
   int LastJoke = -1;
   bool ConfigWritable = false;

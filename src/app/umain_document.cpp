@@ -122,10 +122,29 @@ void TfrmHoVEd::sbMapResize() {
 }
 
 void TfrmHoVEd::GenerateImagesFromImageList() {
-  const qsizetype objects = std::min<qsizetype>(ilMapObjects.size(), qsizetype(MapObjectImages.size()));
-  for (qsizetype i = 0; i < objects; ++i) MapObjectImages[size_t(i)] = ilMapObjects[i];
-  const qsizetype trees = std::min<qsizetype>(ilTrees.size(), qsizetype(TreeImages.size()));
-  for (qsizetype i = 0; i < trees; ++i) TreeImages[size_t(i)] = ilTrees[i];
+  // A mission shows only some of the pictures: each is drawn at its first
+  // use rather than all of them here.
+  ImagesFromImageListMade = true;
+}
+
+namespace {
+
+template <std::size_t N>
+const QPixmap* imageFromList(std::array<QPixmap, N>& images, const PictureList& list, bool made, int index) {
+  if (index < 0 || std::size_t(index) >= images.size()) return nullptr;
+  QPixmap& picture = images[std::size_t(index)];
+  if (picture.isNull() && made && index < list.size()) picture = list[index];
+  return picture.isNull() ? nullptr : &picture;
+}
+
+}  // namespace
+
+const QPixmap* TfrmHoVEd::MapObjectImage(int Index) {
+  return imageFromList(MapObjectImages, ilMapObjects, ImagesFromImageListMade, Index);
+}
+
+const QPixmap* TfrmHoVEd::TreeImage(int Index) {
+  return imageFromList(TreeImages, ilTrees, ImagesFromImageListMade, Index);
 }
 
 QString TfrmHoVEd::RightStrTo(const QString& S, const QString& Sub) {

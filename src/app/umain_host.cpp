@@ -38,11 +38,9 @@ QString THoVEdMissionHost::HoVDir() const { return window_.HoVDir; }
 bool THoVEdMissionHost::FormReady() const { return window_.FormReady; }
 
 const QPixmap* THoVEdMissionHost::MapObjectImages(int Index) const {
-  if (Index < 0 || Index >= int(window_.MapObjectImages.size())) return nullptr;
-  const QPixmap& picture = window_.MapObjectImages[size_t(Index)];
   // Entries beyond the list, and every entry before start-up made them,
   // hold no picture.
-  return picture.isNull() ? nullptr : &picture;
+  return window_.MapObjectImage(Index);
 }
 
 QCheckBox* THoVEdMissionHost::CheckBox(THostCheckBox Box) const {
@@ -145,11 +143,7 @@ void THoVEdMissionHost::SetTeamSelectorText(const QString& Text) {
 
 void THoVEdMissionHost::SetMapFileText(const QString& Text) { window_.edtMapFile->setText(Text); }
 
-const QPixmap* THoVEdMissionHost::TreeImages(int Index) const {
-  if (Index < 0 || Index >= int(window_.TreeImages.size())) return nullptr;
-  const QPixmap& picture = window_.TreeImages[size_t(Index)];
-  return picture.isNull() ? nullptr : &picture;
-}
+const QPixmap* THoVEdMissionHost::TreeImages(int Index) const { return window_.TreeImage(Index); }
 
 QSize THoVEdMissionHost::MapViewSize() const { return window_.sbMap->viewport()->size(); }
 

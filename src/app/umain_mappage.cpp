@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -71,7 +72,7 @@ constexpr int kPaletteColumns = 5;
 
 PictureControl* newPalettePicture(QWidget* parent, const QString& name, int mapObject) {
   auto* picture = named(new PictureControl(parent), name);
-  picture->setPicture(windowpictures::palettePicture(mapObject), false);
+  picture->setPictureWhenShown([mapObject] { return windowpictures::palettePicture(mapObject); });
   picture->setFixedSize(kPaletteCell, kPaletteCell);
   picture->setCursor(Qt::PointingHandCursor);
   return picture;
@@ -171,6 +172,12 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   // Nothing stands on the map yet; the mission's first redraw indexes the
   // scene (see SetMapSceneIndexed).
   SetMapSceneIndexed(sbMapScene, false);
+  // The map's pictures take neither focus nor activation, but Qt walks
+  // every one of them, sorted, whenever the scene's last active view is
+  // hidden or shown again, as the loading view and switching to another
+  // program do: a scene that stays active for good spares that walk.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(sbMapScene, &activate);
   sbMap = named(new QGraphicsView(sbMapScene, pnlScrollBoxHolder), QStringLiteral("sbMap"));
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sbMap->setBackgroundBrush(Qt::black);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QCheckBox>
+#include <memory>
 
 #include "app/appenvironment.h"
 #include "app/uEditMapFile.h"
@@ -123,8 +125,14 @@ void TfrmHoVEd::ConnectStartupHandlers() {
 void TfrmHoVEd::InstallMissionHost() {
   if (!host_) host_ = std::make_unique<THoVEdMissionHost>(*this);
   MissionHost = host_.get();
-  TreePictureIcon = [this](int Picture) {
-    return Picture >= 0 && Picture < imTreeView.size() ? QIcon(imTreeView[Picture]) : QIcon();
+  // One icon per picture, shared by every node that shows it: a large
+  // mission's tens of thousands of nodes show a few dozen pictures.
+  auto icons = std::make_shared<QVector<QIcon>>(imTreeView.size());
+  TreePictureIcon = [this, icons](int Picture) {
+    if (Picture < 0 || Picture >= imTreeView.size() || Picture >= icons->size()) return QIcon();
+    QIcon& icon = (*icons)[Picture];
+    if (icon.isNull()) icon = QIcon(imTreeView[Picture]);
+    return icon;
   };
 }
 

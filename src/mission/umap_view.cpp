@@ -106,7 +106,7 @@ const QPixmap* TMapData::TilePicture(const TMapTile& tile) const {
     list = 0;
     index = FallbackTilePicture;
   }
-  const QVector<QPixmap>& pictures = pictures_.ilTiles[list];
+  const PictureList& pictures = pictures_.ilTiles[list];
   if (index < 0 || index >= pictures.size()) return nullptr;
   return &pictures[index];
 }

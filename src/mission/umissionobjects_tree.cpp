@@ -75,11 +75,13 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
 
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj) {
+  // Picture and object first: set on a node already in the tree, each is
+  // a change the tree's model reports to every view and watcher, at every
+  // one of a large mission's nodes.
   auto* node = new TMissionTreeNode(Caption);
-  // Complete before it joins the tree, which then tells its watchers once.
   SetNodePicture(node, Picture);
-  Parent->addChild(node);
   node->SetData(Obj);
+  Parent->addChild(node);
   return node;
 }
 
@@ -87,8 +89,8 @@ TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int
                                   TGenericMissionObject* Obj) {
   auto* node = new TMissionTreeNode(Caption);
   SetNodePicture(node, Picture);
-  Tree->addTopLevelItem(node);
   node->SetData(Obj);
+  Tree->addTopLevelItem(node);
   return node;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <functional>
 
 class PictureControl : public QLabel {
   Q_OBJECT
@@ -14,6 +15,10 @@ class PictureControl : public QLabel {
 
   // Shows `picture` and, when `autoSize` is set, takes its size.
   void setPicture(const QPixmap& picture, bool autoSize = true);
+  // Shows the picture `make` draws, drawn when the control is first shown
+  // or painted: most palette pictures lie on pages that start-up never
+  // shows. The control keeps its own size.
+  void setPictureWhenShown(std::function<QPixmap()> make);
 
  signals:
   void clicked();
@@ -27,7 +32,12 @@ class PictureControl : public QLabel {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void drawPendingPicture();
+
   bool pressedInside_ = false;
+  std::function<QPixmap()> makePicture_;
 };

@@ -24,6 +24,7 @@
 #include "platform/codepage.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
+#include "windowpictures.h"
 
 namespace {
 
@@ -453,6 +454,28 @@ TEST(MainWindowLayout, PictureListsAreTheSharedOnes) {
   EXPECT_EQ(&window.ilTrees, &lists.ilTrees);
   EXPECT_EQ(&window.imTreeView, &lists.imTreeView);
   EXPECT_EQ(&window.ilPM, &lists.ilPM);
+}
+
+TEST(MainWindowLayout, PalettePicturesShowTheirMapObjectsOnceTheirPageShows) {
+  TfrmHoVEd window;
+  window.resize(1000, 700);
+  window.show();
+  const struct {
+    QWidget* page;
+    PictureControl* picture;
+    int mapObject;
+  } cases[] = {
+      {window.tsPLVillage, window.imgVPRoad, 28},
+      {window.tsPLOther, window.imgAPClearUp10, 136},
+      {window.tsPLUnits, window.imgUPUnits[0], 106},
+  };
+  window.pcMapItems->setCurrentWidget(window.tsPlacement);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture->objectName().toStdString());
+    window.pcPlacment->setCurrentWidget(c.page);
+    ASSERT_TRUE(c.picture->isVisible());
+    EXPECT_EQ(c.picture->pixmap().toImage(), windowpictures::palettePicture(c.mapObject).toImage());
+  }
 }
 
 TEST(MainWindowLayout, GlobalWindowIsClearedWhenItGoes) {

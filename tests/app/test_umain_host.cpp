@@ -76,6 +76,36 @@ TEST(MissionHostBridge, StartUpPutsTheWindowBehindTheMissionLayer) {
   EXPECT_FALSE(host.GetDisplayJoke());
 }
 
+TEST(MissionHostBridge, MasterPicturesAreTheListsOwnFromStartUpOn) {
+  Fixture f;
+  f.writeSettings(SettingsBytes("D:\\HoV", "en", " "));
+  TfrmHoVEd& w = *f.window;
+  EXPECT_EQ(w.MapObjectImage(0), nullptr);
+  EXPECT_EQ(w.TreeImage(1), nullptr);
+  f.start();
+
+  const struct {
+    const char* name;
+    const QPixmap* (TfrmHoVEd::*image)(int);
+    const PictureList& list;
+    int capacity;
+  } kinds[] = {
+      {"map objects", &TfrmHoVEd::MapObjectImage, w.ilMapObjects, int(w.MapObjectImages.size())},
+      {"trees", &TfrmHoVEd::TreeImage, w.ilTrees, int(w.TreeImages.size())},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.name);
+    const int count = int(k.list.size());
+    for (int index : {0, count / 2, count - 1}) {
+      const QPixmap* picture = (w.*k.image)(index);
+      ASSERT_NE(picture, nullptr) << index;
+      EXPECT_EQ(picture->cacheKey(), k.list[index].cacheKey()) << index;
+      EXPECT_EQ((w.*k.image)(index), picture) << index;  // one copy, kept
+    }
+    for (int outside : {-1, count, k.capacity - 1, k.capacity, 1 << 30}) EXPECT_EQ((w.*k.image)(outside), nullptr) << outside;
+  }
+}
+
 TEST(MissionHostBridge, TreeNodesShowTheirPictureFromTheTreePictureList) {
   Fixture f;
   f.writeSettings(SettingsBytes());
@@ -88,6 +118,13 @@ TEST(MissionHostBridge, TreeNodesShowTheirPictureFromTheTreePictureList) {
   // An index beyond the list shows nothing rather than failing.
   SetNodePicture(node, 154);
   EXPECT_TRUE(node->icon(0).isNull());
+
+  // Nodes showing one picture share one icon.
+  TMissionTreeNode* other = AddTopLevelNode(w.TreeView, QStringLiteral("Other"), 7);
+  SetNodePicture(node, 7);
+  EXPECT_EQ(node->icon(0).cacheKey(), other->icon(0).cacheKey());
+  EXPECT_NE(node->icon(0).cacheKey(), TreePictureIcon(8).cacheKey());
+  for (int outside : {-1, 154, 1 << 30}) EXPECT_TRUE(TreePictureIcon(outside).isNull()) << outside;
 }
 
 TEST(MissionHostBridge, TheWindowGoneLeavesNoHost) {

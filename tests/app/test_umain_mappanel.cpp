@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsRectItem>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,37 @@ void ExpectTerrainUnderEveryVisibleTile(TfrmHoVEd& w) {
   // Enough tiles to span more than a block each way at the larger sizes.
   EXPECT_GT(tiles, 100);
   EXPECT_EQ(wrong, 0) << "of " << tiles << " tiles in a view of " << shown.width() << " by " << shown.height();
+}
+
+// Counts the activation events Qt hands a scene's pictures.
+class ActivationCountingItem : public QGraphicsRectItem {
+ public:
+  int events = 0;
+
+ protected:
+  bool sceneEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) ++events;
+    return QGraphicsRectItem::sceneEvent(event);
+  }
+};
+
+TEST_F(MapPanel, HidingAndShowingTheMapDoesNotVisitItsPictures) {
+  w.show();
+  w.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w.sbMap->isActiveWindow());
+  auto* item = new ActivationCountingItem;
+  item->setRect(0, 0, 4, 4);
+  w.sbMapScene->addItem(item);
+  // The loading view hides and shows the map this way.
+  for (int round = 0; round < 2; ++round) {
+    w.pnlScrollBoxHolder->hide();
+    EXPECT_FALSE(w.sbMap->isVisible());
+    w.pnlScrollBoxHolder->show();
+    EXPECT_TRUE(w.sbMap->isVisible());
+  }
+  EXPECT_EQ(item->events, 0);
+  EXPECT_TRUE(w.sbMapScene->isActive());
 }
 
 TEST_F(MapPanel, TheViewShowsTerrainUnderEveryTileAtAnySizeAndAfterEveryResize) {

@@ -106,8 +106,8 @@ TEST(StartUp, AFirstStartEndsReadyWithTheUntitledDocumentAndTheSettingsWritten) 
   EXPECT_FALSE(w.GetDisplayJoke());
   EXPECT_GE(w.LastJoke, 1);
   EXPECT_LE(w.LastJoke, 25);
-  EXPECT_FALSE(w.MapObjectImages[309].isNull());
-  EXPECT_FALSE(w.TreeImages[80].isNull());
+  EXPECT_NE(w.MapObjectImage(309), nullptr);
+  EXPECT_NE(w.TreeImage(80), nullptr);
 
   // Cancel: the home folder, no Windows path, and the settings file with it.
   EXPECT_EQ(w.HoVDir, QDir::homePath());

@@ -35,7 +35,7 @@ class MissionMapTest : public ::testing::Test {
       p.fill(QColor::fromRgb(MasterColour(i)));
       host.images.append(p);
     }
-    host.trees = pictures.ilTrees;
+    host.trees = pictures.ilTrees.all();
     previousText_ = DialogText;
     text.LoadTexts();
     DialogText = &text;

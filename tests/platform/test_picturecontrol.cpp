@@ -29,3 +29,58 @@ TEST(PictureControl, ClickIsALeftPressAndReleaseOnThePicture) {
     EXPECT_EQ(clicked.count(), c.clicks) << "release at " << c.release.x();
   }
 }
+
+TEST(PictureControl, PictureWhenShownIsDrawnOnceAtItsFirstShowOrPaint) {
+  QPixmap red(12, 8);
+  red.fill(Qt::red);
+  enum class First { Show, Grab };
+  for (First first : {First::Show, First::Grab}) {
+    QWidget page;  // a page not shown yet, as a palette's hidden tab
+    auto* picture = new PictureControl(&page);
+    picture->setFixedSize(30, 30);
+    int made = 0;
+    picture->setPictureWhenShown([&] {
+      ++made;
+      return red;
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(picture->pixmap().isNull());
+    if (first == First::Show) {
+      page.show();
+    } else {
+      picture->grab();
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(picture->pixmap().cacheKey(), red.cacheKey());
+    EXPECT_EQ(picture->size(), QSize(30, 30));
+    page.show();
+    picture->grab();
+    picture->hide();
+    picture->show();
+    EXPECT_EQ(made, 1);
+  }
+}
+
+TEST(PictureControl, PictureSetLaterWinsOverOneNotYetShown) {
+  QWidget page;
+  auto* picture = new PictureControl(&page);
+  bool made = false;
+  picture->setPictureWhenShown([&] {
+    made = true;
+    return QPixmap(4, 4);
+  });
+  QPixmap blue(6, 6);
+  blue.fill(Qt::blue);
+  picture->setPicture(blue);
+  page.show();
+  EXPECT_FALSE(made);
+  EXPECT_EQ(picture->pixmap().cacheKey(), blue.cacheKey());
+
+  // On a control already in view the picture is drawn at once.
+  picture->setPictureWhenShown([&] {
+    made = true;
+    return QPixmap(4, 4);
+  });
+  EXPECT_TRUE(made);
+  EXPECT_EQ(picture->pixmap().size(), QSize(4, 4));
+}

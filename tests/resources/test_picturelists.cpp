@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QSet>
+#include <vector>
 
 #include "picturelists.h"
 
@@ -15,7 +16,7 @@ QByteArray pixels(const QPixmap& pixmap) {
 
 struct ListCase {
   const char* name;
-  const QVector<QPixmap>* list;
+  const PictureList* list;
   int count;
   QSize size;
   // Kept only up to the last drawn column and row of a canvas of that size.
@@ -94,6 +95,68 @@ TEST(PictureLists, InvisiblePictureAndBlankTreeShowNothing) {
     }
     EXPECT_FALSE(anyVisible);
   }
+}
+
+// Which pictures a list's maker was asked for, in order.
+std::vector<int> madeIndexes;
+
+QPixmap countedPicture(int index) {
+  madeIndexes.push_back(index);
+  QPixmap picture(index + 1, 2);
+  picture.fill(QColor(index, 0, 0));
+  return picture;
+}
+
+TEST(PictureList, DrawsEachPictureOnceAndOnlyWhenAskedFor) {
+  madeIndexes.clear();
+  const PictureList list(5, countedPicture);
+  EXPECT_EQ(list.size(), 5);
+  EXPECT_TRUE(madeIndexes.empty());
+
+  const qint64 key = list[3].cacheKey();
+  EXPECT_EQ(list.at(3).width(), 4);
+  EXPECT_EQ(list.value(3).cacheKey(), key);
+  EXPECT_EQ(&list[3], &list.at(3));
+  EXPECT_EQ(madeIndexes, std::vector<int>({3}));
+
+  // Outside the list: nothing drawn, a null picture.
+  for (qsizetype outside : {qsizetype(-1), qsizetype(5)}) EXPECT_TRUE(list.value(outside).isNull());
+  EXPECT_EQ(madeIndexes, std::vector<int>({3}));
+
+  // The whole list draws the rest, keeps the drawn one, and is the same
+  // list as picture by picture.
+  const QVector<QPixmap>& all = list.all();
+  EXPECT_EQ(madeIndexes, std::vector<int>({3, 0, 1, 2, 4}));
+  ASSERT_EQ(all.size(), 5);
+  EXPECT_EQ(all[3].cacheKey(), key);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(all[i].cacheKey(), list[i].cacheKey());
+  list.all();
+  EXPECT_EQ(madeIndexes.size(), 5u);
+}
+
+TEST(PictureList, ChangedByHandAfterDrawingTheRest) {
+  madeIndexes.clear();
+  PictureList grown(3, countedPicture);
+  QPixmap extra(7, 7);
+  extra.fill(Qt::blue);
+  grown.append(extra);
+  ASSERT_EQ(grown.size(), 4);
+  EXPECT_EQ(grown[2].width(), 3);
+  EXPECT_EQ(grown[3].cacheKey(), extra.cacheKey());
+
+  PictureList shrunk(3, countedPicture);
+  shrunk.resize(1);
+  ASSERT_EQ(shrunk.size(), 1);
+  EXPECT_EQ(shrunk[0].width(), 1);
+  EXPECT_TRUE(shrunk.value(1).isNull());
+
+  PictureList byHand;
+  byHand.append(extra);
+  EXPECT_EQ(byHand.size(), 1);
+  EXPECT_EQ(byHand[0].cacheKey(), extra.cacheKey());
+  // The lists with a maker were drawn whole before they changed, and only
+  // then; the one filled by hand drew nothing.
+  EXPECT_EQ(madeIndexes, std::vector<int>({0, 1, 2, 0, 1, 2}));
 }
 
 TEST(PictureLists, GrabHandCursorIsSixteenSquareWithCentredHotSpot) {
