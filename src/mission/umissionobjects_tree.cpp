@@ -66,7 +66,8 @@ int NodePicture(const QTreeWidgetItem* Node) {
 void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
   Node->setData(0, NodePictureRole, Picture);
   if (Picture < 0) {
-    Node->setIcon(0, QIcon());
+    // A node that never had a picture has nothing to take away.
+    if (Node->data(0, Qt::DecorationRole).isValid()) Node->setIcon(0, QIcon());
   } else if (TreePictureIcon) {
     Node->setIcon(0, TreePictureIcon(Picture));
   }
