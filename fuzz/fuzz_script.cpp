@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -40,12 +41,31 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// An empty tree and a fresh mission state, as opening a script starts.
-void freshMission() {
+void dropMission() {
+  if (!MissionData) return;
   MissionData->UnloadMission(true);
   delete MissionData;
+}
+
+// An empty tree and a fresh mission state, as opening a script starts.
+void freshMission() {
+  dropMission();
   MissionData = new TMissionData();
 }
+
+// What one input made goes before the next starts: libFuzzer takes an input
+// that leaves more allocations than it found for a possible leak and runs
+// it again with a whole-heap leak check, which would cost more than the
+// input itself. The files go too, so that the next input writes new ones
+// instead of truncating these, which makes the file system flush them.
+struct InputScope {
+  ~InputScope() {
+    dropMission();
+    fuzzsupport::prompts().clear();
+    QFile::remove(host->plainPath);
+    QFile::remove(host->encodedPath);
+  }
+};
 
 std::vector<NodeRow> treeRows() {
   std::vector<NodeRow> rows;
@@ -99,10 +119,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   host = new Host;
   host->plainPath = QDir(host->dir.path()).filePath(QStringLiteral("plain.dat"));
   host->encodedPath = QDir(host->dir.path()).filePath(QStringLiteral("encoded.dat"));
+  // The tree as the main window has it: one column under a hidden header
+  // that sizes itself to the rows, rows of one height. The load lets events
+  // run, and the stand-in's default tree would then lay out its header
+  // anew with fonts looked up again each time, a third of all the memory
+  // an input asks for.
+  QTreeWidget* tree = host->window.TreeView();
+  tree->setHeaderHidden(true);
+  tree->setColumnCount(1);
+  tree->setUniformRowHeights(true);
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The mission state of each input is made and dropped with it.
+  dropMission();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const InputScope scope;
   const QByteArray script = fuzzsupport::bytes(data, size);
   QByteArray encoded = script;
   for (char& b : encoded) b = char(b ^ missionread::ScriptKey);

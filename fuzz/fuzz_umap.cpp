@@ -3,9 +3,11 @@
 // beyond a smaller new map are drawn around too.
 //
 // Promises: a refused file is reported (one error naming the file) and
-// leaves the earlier map as it was; an accepted one reports nothing, has a
-// size of 1 to 220 tiles each way and holds exactly the file's bytes (26
-// past its end); drawing either never reads outside a table.
+// leaves the earlier map as it was, tile for tile; an accepted one reports
+// nothing, has a size of 1 to 220 tiles each way and holds exactly the
+// file's bytes (26 past its end); drawing either never reads outside a
+// table. The earlier map, which every refused file leaves the same, is
+// drawn once at the start; each accepted map is drawn as it was read.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "fuzzsupport.h"
@@ -28,8 +31,11 @@ constexpr int kEarlierHeight = 45;
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 
+using TileGrid = decltype(TMapData::Tiles);
+
 struct Host {
   QTemporaryDir dir;
+  TileGrid earlierTiles{};
   QString path;
   QGraphicsView view;
   QLabel miniMap;
@@ -39,15 +45,19 @@ Host* host = nullptr;
 
 // What a 220 by 220 map and then a 60 by 45 one leave behind: every value a
 // file can give, rotations 16 and above included.
-void fillWithEarlierMap(TMapData& map) {
+void makeEarlierTiles(TileGrid& tiles) {
   for (int x = 1; x <= TMapData::MaxMapSize; ++x) {
     for (int y = 1; y <= TMapData::MaxMapSize; ++y) {
-      TMapTile& t = map.Tiles[x][y];
+      TMapTile& t = tiles[x][y];
       t.Terrain = (7 * x + y) % 256;
       t.Rotation = (x + 3 * y) % 4 == 0 ? 16 + (x * y) % 240 : (x + y) % 4;
       t.MapObject = (x * y) % 256;
     }
   }
+}
+
+void fillWithEarlierMap(TMapData& map) {
+  map.Tiles = host->earlierTiles;
   map.SizeX = kEarlierWidth;
   map.SizeY = kEarlierHeight;
   map.FileName = QStringLiteral("earlier.map");
@@ -55,6 +65,11 @@ void fillWithEarlierMap(TMapData& map) {
 
 int byteAt(const uint8_t* data, size_t size, size_t offset) {
   return offset < size ? data[offset] : TMapData::PastEndByte;
+}
+
+bool sameTiles(const TileGrid& a, const TileGrid& b) {
+  static_assert(sizeof(TMapTile) == 3 * sizeof(int32_t), "tiles compare byte for byte");
+  return std::memcmp(a.data(), b.data(), sizeof(TileGrid)) == 0;
 }
 
 void expectTilesAsInFile(const TMapData& map, const uint8_t* data, size_t size) {
@@ -87,23 +102,12 @@ void draw(TMapData& map) {
   QCoreApplication::processEvents();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzzsupport::start();
-  host = new Host;
-  host->path = QDir(host->dir.path()).filePath(QStringLiteral("fuzz.map"));
-  host->cursor.fill(Qt::magenta);
-  host->view.resize(kViewWidth, kViewHeight);
-  host->miniMap.resize(TMapData::MiniMapSize, TMapData::MiniMapSize);
-  PictureLists::instance();
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Reads one map file over the earlier map and draws what it gives; a
+// refused file is drawn only when drawRefused is set.
+void readAndDraw(const uint8_t* data, size_t size, bool drawRefused) {
   {
     QFile file(host->path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
+    if (!file.open(QIODevice::WriteOnly)) return;
     file.write(fuzzsupport::bytes(data, size));
   }
   prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
@@ -134,12 +138,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(shown.first().contains(host->path));
     FUZZ_EXPECT(map.SizeX == kEarlierWidth && map.SizeY == kEarlierHeight);
     FUZZ_EXPECT(map.FileName == QStringLiteral("earlier.map"));
+    FUZZ_EXPECT(sameTiles(map.Tiles, host->earlierTiles));
   }
 
   prompts.clear();
-  draw(map);
+  if (loaded || drawRefused) draw(map);
   FUZZ_EXPECT(prompts.messages().isEmpty());
   host->view.setScene(nullptr);
   scene.reset();
+  // Nothing of this input stays for the next: libFuzzer takes an input that
+  // leaves more allocations than it found for a possible leak and runs it
+  // again with a whole-heap leak check, which costs more than the input.
+  // The file goes too, so that the next input writes a new one instead of
+  // truncating this one, which makes the file system flush it.
+  host->miniMap.clear();
+  QFile::remove(host->path);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzzsupport::start();
+  host = new Host;
+  host->path = QDir(host->dir.path()).filePath(QStringLiteral("fuzz.map"));
+  host->cursor.fill(Qt::magenta);
+  host->view.resize(kViewWidth, kViewHeight);
+  host->miniMap.resize(TMapData::MiniMapSize, TMapData::MiniMapSize);
+  makeEarlierTiles(host->earlierTiles);
+  PictureLists::instance();
+  // A width of 0 is refused: the earlier map, drawn as every refused file
+  // leaves it.
+  const uint8_t refused[TMapData::HeaderBytes] = {};
+  readAndDraw(refused, sizeof refused, true);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  readAndDraw(data, size, false);
   return 0;
 }

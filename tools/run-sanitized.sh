@@ -74,9 +74,17 @@ failed=0
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
   log=$asan_dir/fuzz-logs/$name.log
-  if [ "$(cat "$asan_dir/fuzz-logs/$name.rc")" = 0 ]; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
+  if [ "$(cat "$asan_dir/fuzz-logs/$name.rc")" = 0 ] && grep -q "disabled leak detection" "$log"; then
+    # libFuzzer stops looking for leaks after each input once more than a
+    # thousand inputs have kept more allocations than they freed, run after
+    # run, without a leak being found: the target keeps something from one
+    # input to the next. The rest of the run is checked only at its end.
+    echo "$target: $runs inputs in $seconds s ($rate/s), but leak checks stopped part way:"
+    grep -B 1 "disabled leak detection" "$log" | head -n 2
+    failed=1
+  elif [ "$(cat "$asan_dir/fuzz-logs/$name.rc")" = 0 ]; then
     echo "$target: $runs inputs in $seconds s ($rate/s): no crash, leak, hang or broken promise"
   else
     tail -n 80 "$log"

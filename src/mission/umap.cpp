@@ -36,7 +36,7 @@ TMapData::TMapData(QGraphicsView& sbMap, QLabel& imMiniMap, const PictureLists& 
   if (!sbMap.scene()) sbMap.setScene(new QGraphicsScene(&sbMap));
   scene_ = sbMap.scene();
   // The mouse over the view reaches the map and mission handlers.
-  new TMapMouseRouter(sbMap);
+  mouseRouter_ = new TMapMouseRouter(sbMap);
 
   CursorImage = new QGraphicsPixmapItem(cursorPicture);
   CursorImage->setPos(0, 0);
@@ -54,6 +54,7 @@ TMapData::~TMapData() {
     delete CursorImage;
   }
   for (QPointer<QWidget>& line : MiniMapFrame) delete line.data();
+  delete mouseRouter_.data();
   if (MapData == this) MapData = nullptr;
 }
 

@@ -193,6 +193,10 @@ class TMapData {
   const PictureLists& pictures_;
   QPointer<QGraphicsView> sbMap_;
   QPointer<QGraphicsScene> scene_;
+  // Owned by the view's viewport, which may go first; a map that goes
+  // first takes its router with it, so that a view showing one map after
+  // another does not gather a router per map, each handling every event.
+  QPointer<QObject> mouseRouter_;
   QPointer<QLabel> imMiniMap_;
 };
 

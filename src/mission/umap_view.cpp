@@ -113,7 +113,15 @@ const QPixmap* TMapData::TilePicture(const TMapTile& tile) const {
 
 void TMapData::RenderBlock(QGraphicsPixmapItem* Image, int BlockX, int BlockY) {
   if (!Image) return;
-  QPixmap canvas(BlockSize, BlockSize);
+  // A block is drawn over the picture's own canvas when it has one: each
+  // is 6.5 MB, and scrolling draws a block for every one coming into view.
+  QPixmap canvas = Image->pixmap();
+  if (canvas.size() == QSize(BlockSize, BlockSize)) {
+    // The canvas is then held here alone, and drawing does not copy it.
+    Image->setPixmap(QPixmap());
+  } else {
+    canvas = QPixmap(BlockSize, BlockSize);
+  }
   canvas.fill(Qt::black);
   if (BlockX > MaxBlock || BlockY > MaxBlock) {
     Image->setPixmap(canvas);

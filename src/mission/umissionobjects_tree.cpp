@@ -66,7 +66,8 @@ int NodePicture(const QTreeWidgetItem* Node) {
 void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
   Node->setData(0, NodePictureRole, Picture);
   if (Picture < 0) {
-    Node->setIcon(0, QIcon());
+    // A node that never had a picture has nothing to take away.
+    if (Node->data(0, Qt::DecorationRole).isValid()) Node->setIcon(0, QIcon());
   } else if (TreePictureIcon) {
     Node->setIcon(0, TreePictureIcon(Picture));
   }
@@ -74,19 +75,22 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
 
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj) {
+  // Picture and object first: set on a node already in the tree, each is
+  // a change the tree's model reports to every view and watcher, at every
+  // one of a large mission's nodes.
   auto* node = new TMissionTreeNode(Caption);
-  Parent->addChild(node);
   SetNodePicture(node, Picture);
   node->SetData(Obj);
+  Parent->addChild(node);
   return node;
 }
 
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj) {
   auto* node = new TMissionTreeNode(Caption);
-  Tree->addTopLevelItem(node);
   SetNodePicture(node, Picture);
   node->SetData(Obj);
+  Tree->addTopLevelItem(node);
   return node;
 }
 

@@ -2,6 +2,7 @@
 #include <QScrollBar>
 
 #include "mission/umap_fixture.h"
+#include "mission/umap_mouse.h"
 
 namespace {
 
@@ -214,4 +215,18 @@ TEST(MapLifetime, TheMapMayOutliveTheViewAndMinimapThatHoldItsPictures) {
   map->FreeMapObjectImages();
   map.reset();  // must not free what went with the view and the minimap
   SUCCEED();
+}
+
+// Every map routes the view's mouse events while it lives; maps shown one
+// after another on the same view must not leave their routers behind, each
+// still filtering every event of the view.
+TEST(MapLifetime, AMapTakesItsMouseRouterWithIt) {
+  const PictureLists pictures = testpictures::make(81);
+  QGraphicsView view;
+  QLabel miniMap;
+  for (int i = 0; i < 3; ++i) {
+    auto map = std::make_unique<TMapData>(view, miniMap, pictures, QPixmap(3, 3));
+    EXPECT_EQ(view.viewport()->findChildren<TMapMouseRouter*>().size(), 1);
+  }
+  EXPECT_TRUE(view.viewport()->findChildren<TMapMouseRouter*>().isEmpty());
 }

@@ -151,3 +151,25 @@ TEST_F(MapView, TerrainPicturesMissingFromTheListsDrawNothing) {
                                                    << cases[i].rotation;
   }
 }
+
+// A picture that shows a block is drawn over when it takes another: what
+// the old block showed must not stay where the new one has no tile, and a
+// copy of the old picture held elsewhere must keep showing the old block.
+TEST_F(MapView, APictureTakingAnotherBlockShowsOnlyThatBlock) {
+  loadMap(testmaps::mapBytes(40, 40));
+  QGraphicsPixmapItem picture;
+  map->RenderBlock(&picture, 0, 0);
+  const QPixmap oldBlock = picture.pixmap();
+  const testmaps::TileBytes first = testmaps::stripes(1, 1);
+  const testmaps::TileBytes far = testmaps::stripes(33, 1);
+
+  map->RenderBlock(&picture, 1, 0);
+  const QImage drawn = picture.pixmap().toImage();
+  EXPECT_EQ(drawn.pixel(20, 20), testpictures::tileColour(far.rotation, far.terrain));
+  EXPECT_EQ(drawn.pixel(8 * 40 + 20, 20), kBlack);  // tile 41: beyond the map
+  EXPECT_EQ(drawn.pixel(20, 31 * 40 + 20), testpictures::tileColour(testmaps::stripes(33, 32).rotation,
+                                                                    testmaps::stripes(33, 32).terrain));
+  EXPECT_EQ(oldBlock.toImage().pixel(20, 20), testpictures::tileColour(first.rotation, first.terrain));
+  EXPECT_EQ(oldBlock.toImage().pixel(8 * 40 + 20, 20),
+            testpictures::tileColour(testmaps::stripes(9, 1).rotation, testmaps::stripes(9, 1).terrain));
+}
