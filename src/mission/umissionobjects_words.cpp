@@ -39,13 +39,12 @@ QByteArray CharAt(const QByteArray& S, int N) {
 }
 
 QByteArray TextBefore(const QByteArray& S, const QByteArray& Sub) {
-  // Only starts that leave at least two characters of S are tried.
-  // Every command's line comment is sought here: compared in place.
-  const QByteArrayView s(S);
-  for (qsizetype p = 0; p + 2 <= S.size(); ++p) {
-    if (p + Sub.size() <= S.size() && s.sliced(p, Sub.size()) == QByteArrayView(Sub)) return S.left(p);
-  }
-  return {};
+  // Only starts that leave at least two characters of S are tried; the
+  // first occurrence decides, since no earlier start matches. Every
+  // command's line comment is sought here.
+  const qsizetype p = S.indexOf(Sub);
+  if (p < 0 || p + 2 > S.size()) return {};
+  return S.left(p);
 }
 
 QByteArray FirstWord(const QByteArray& S) {
@@ -66,7 +65,8 @@ int FirstWordEnd(const QByteArray& S) {
 }
 
 QByteArray GetLineComment(const QByteArray& Text) {
-  const QByteArray line = TextBefore(Text, QByteArray(1, kCR));
+  static const QByteArray lineEnd(1, kCR);
+  const QByteArray line = TextBefore(Text, lineEnd);
   const QByteArray before = TextBefore(line, "//");
   const QByteArray rest = before.isEmpty() ? line : line.mid(before.size());
   if (trimControls(rest.left(2)) != "//") return {};
