@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTreeWidget>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "mission/missionhost.h"
@@ -41,15 +43,60 @@ QByteArray CombineWithScriptKey(QByteArray Bytes) {
 }
 
 QByteArray NormaliseScript(QByteArray Text) {
-  Text.replace('\t', ' ');
-  Text.replace('\n', '\r');
-  Text.replace("\r", " \r ");
-  Text.replace('"', ' ');
-  Text.replace("!", " !");
-  // Twenty halvings: a run of up to 2^20 blanks ends as one. Once no two
-  // blanks meet, the later passes change nothing.
-  for (int pass = 0; pass < 20 && Text.contains("  "); ++pass) Text.replace("  ", " ");
-  return Text;
+  // Every reading of a script passes here, several times per load, so the
+  // text is read once and written once. Tabs and quotes become blanks, a
+  // line end a blank-padded CR, a "!" gets a blank before it.
+  QByteArray mapped;
+  mapped.reserve(Text.size() + Text.size() / 4);
+  qsizetype longestRun = 0;
+  qsizetype run = 0;
+  auto blank = [&] { longestRun = std::max(longestRun, ++run); mapped.append(' '); };
+  for (const char c : std::as_const(Text)) {
+    switch (c) {
+      case '\t':
+      case '"':
+        blank();
+        break;
+      case '\n':
+      case '\r':
+        blank();
+        mapped.append('\r');
+        run = 0;
+        blank();
+        break;
+      case '!':
+        blank();
+        mapped.append('!');
+        run = 0;
+        break;
+      case ' ':
+        blank();
+        break;
+      default:
+        mapped.append(c);
+        run = 0;
+    }
+  }
+  // Runs of blanks are halved, pair by pair, up to twenty times while two
+  // blanks still meet: each run of n then ends as n / 2^passes rounded up,
+  // which is one blank for every run of up to 2^20.
+  int passes = 0;
+  while (passes < 20 && (qsizetype(1) << passes) < longestRun) ++passes;
+  if (passes == 0) return mapped;
+  const qsizetype halving = qsizetype(1) << passes;
+  qsizetype out = 0;
+  for (qsizetype i = 0; i < mapped.size();) {
+    if (mapped[i] != ' ') {
+      mapped[out++] = mapped[i++];
+      continue;
+    }
+    qsizetype end = i;
+    while (end < mapped.size() && mapped[end] == ' ') ++end;
+    for (qsizetype k = (end - i + halving - 1) / halving; k > 0; --k) mapped[out++] = ' ';
+    i = end;
+  }
+  mapped.truncate(out);
+  return mapped;
 }
 
 QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {

@@ -209,11 +209,27 @@ TEST(ScriptNormalisation, LineEndsTabsQuotesAndCommandsBecomeSingleBlankWords) {
       {"!A 1!B 2", " !A 1 !B 2"},
       {"a      b", "a b"},
       {"!A//c\r\n", " !A//c \r \r "},
+      {"a \t b\"\"\"c  \r  !d", "a b c \r !d"},
+      {"  a" + QByteArray(1000, ' ') + "b ", " a b "},
   };
   for (const auto& c : cases) {
     const QByteArray once = missionread::NormaliseScript(c.in);
     EXPECT_EQ(once, c.out) << c.in.toStdString();
     EXPECT_EQ(missionread::NormaliseScript(once), once) << c.in.toStdString();
+  }
+}
+
+// Runs of blanks are halved twenty times at most: one of more than 2^20
+// blanks keeps more than one, as the reader has always left it.
+TEST(ScriptNormalisation, BlankRunsBeyondTwentyHalvingsKeepTheirRest) {
+  const qsizetype halved = qsizetype(1) << 20;
+  const struct {
+    qsizetype blanks;
+    qsizetype left;
+  } cases[] = {{halved, 1}, {halved + 1, 2}, {2 * halved + 1, 3}};
+  for (const auto& c : cases) {
+    const QByteArray text = "a" + QByteArray(c.blanks, ' ') + "b" + QByteArray(3, ' ') + "c";
+    EXPECT_EQ(missionread::NormaliseScript(text), "a" + QByteArray(c.left, ' ') + "b c") << c.blanks;
   }
 }
 
