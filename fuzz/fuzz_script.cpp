@@ -122,8 +122,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The tree as the main window has it: one column under a hidden header
   // that sizes itself to the rows, rows of one height. The load lets events
   // run, and the stand-in's default tree would then lay out its header
-  // anew with fonts looked up again each time, a third of all the memory
-  // an input asks for.
+  // anew with its fonts looked up again each time: a quarter of all the
+  // allocations of an input.
   QTreeWidget* tree = host->window.TreeView();
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
