@@ -70,9 +70,10 @@ void CollectPictures(const QTreeWidgetItem* Node, QList<TMapImage*>& Pictures) {
 // it: freed one by one, each picture costs the whole map. Brought to the
 // front of both lists, in the order they are freed, they leave from the
 // very front, which costs nothing. That takes a few passes over the whole
-// map, and the index files every picture left again before the next paint;
-// together that costs about as much as this many pictures freed one by one.
-qsizetype MapPicturesFreedTogether = 8192;
+// map, and the index files every picture left again before the next paint
+// (instead of sorting out the gaps the pictures leave in it); measured on
+// large missions, this pays off from about this many pictures on.
+qsizetype MapPicturesFreedTogether = 2048;
 
 void FreeMapPictures(const QList<TMapImage*>& Pictures) {
   QGraphicsScene* scene = nullptr;
