@@ -4,11 +4,13 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include "mission/umissionobjects.h"
+
 TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
   setAcceptHoverEvents(true);
 }
 
-TMapImage::~TMapImage() = default;
+TMapImage::~TMapImage() { ForgetStackedPicture(this); }
 
 void TMapImage::Resize(int AWidth, int AHeight) {
   if (AWidth == width_ && AHeight == height_) return;
@@ -26,12 +28,15 @@ void TMapImage::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TMapImage::SetPosition(int ALeft, int ATop) { setPos(ALeft, ATop); }
 
 void TMapImage::SetSourceImage(const QPixmap* Source) {
-  if (Source) {
-    Resize(Source->width(), Source->height());
-  } else {
-    Resize(200, 200);
-  }
+  // Every redraw sets every picture again, nearly always to what it shows;
+  // an update would have the scene look at each of them before the next
+  // paint. A picture given new contents in the same place has a new key.
+  const qint64 key = Source ? Source->cacheKey() : 0;
+  const QSize size = Source ? Source->size() : QSize(200, 200);
+  if (Source == source_ && key == sourceKey_ && size == QSize(width_, height_)) return;
+  Resize(size.width(), size.height());
   source_ = Source;
+  sourceKey_ = key;
   update();
 }
 

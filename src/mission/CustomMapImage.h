@@ -74,6 +74,7 @@ class TMapImage : public QGraphicsObject {
 
   QPixmap picture_;
   const QPixmap* source_ = nullptr;
+  qint64 sourceKey_ = 0;
   int width_ = 100;
   int height_ = 100;
   bool center_ = false;

@@ -346,6 +346,9 @@ class TTileGrid {
 
 // Puts a map picture (or any scene item) in front of every other one.
 void BringToFront(QGraphicsItem* Item);
+// Called for every map picture as it is deleted, so that the stacking of
+// the next redraw knows it went.
+void ForgetStackedPicture(const QGraphicsItem* Item);
 // The Z value of a picture sent behind every mission picture, still in front
 // of the terrain.
 constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;

@@ -8,7 +8,10 @@
 // request waits for the first refresh after it.
 
 #include <QFileInfo>
+#include <QSet>
+#include <algorithm>
 #include <array>
+#include <vector>
 #include <QGraphicsPixmapItem>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -91,10 +94,90 @@ bool IsStandingKind(THoVObjectType kind) {
 
 }  // namespace
 
+namespace {
+
+// Every later call of BringToFront stands in front of every earlier one.
+qreal front = 0;
+
+// A redraw brings every picture of the map to the front once more, almost
+// always in the order of the redraw before, less what was deleted since.
+// Fresh stacking values would change every picture and have the scene sort
+// and file all of them again before the next paint, however little changed.
+// So a redraw collects its order first and, when that is the last one's
+// less pictures since deleted, and nothing came to the front in between,
+// gives each picture the value it already has: those values rise along
+// the order just as fresh ones would, above everything stacked before.
+struct Restacking {
+  bool collecting = false;
+  std::vector<QGraphicsItem*> order;
+  std::vector<QGraphicsItem*> lastOrder;
+  std::vector<qreal> lastZ;
+  QSet<const QGraphicsItem*> gone;
+  qreal lastEnd = 0;
+} restacking;
+
+// Where each picture of the order stood in the last order, or empty when
+// the order is not the last one less deleted pictures.
+std::vector<std::size_t> PlacesInLastOrder(const Restacking& r) {
+  std::vector<std::size_t> places;
+  places.reserve(r.order.size());
+  std::size_t j = 0;
+  for (QGraphicsItem* item : r.order) {
+    for (; j < r.lastOrder.size() && r.lastOrder[j] != item; ++j) {
+      if (!r.gone.contains(r.lastOrder[j])) return {};
+    }
+    if (j == r.lastOrder.size()) return {};
+    places.push_back(j++);
+  }
+  for (; j < r.lastOrder.size(); ++j) {
+    if (!r.gone.contains(r.lastOrder[j])) return {};
+  }
+  return places;
+}
+
+class RestackingPass {
+ public:
+  RestackingPass() {
+    restacking.collecting = true;
+    restacking.order.clear();
+  }
+  ~RestackingPass() {
+    Restacking& r = restacking;
+    r.collecting = false;
+    std::vector<std::size_t> places;
+    if (front == r.lastEnd && !r.order.empty()) places = PlacesInLastOrder(r);
+    std::vector<qreal> z(r.order.size());
+    for (std::size_t i = 0; i < r.order.size(); ++i) {
+      z[i] = places.empty() ? ++front : r.lastZ[places[i]];
+      // A value the picture already has changes nothing.
+      r.order[i]->setZValue(z[i]);
+    }
+    r.lastEnd = front;
+    std::swap(r.order, r.lastOrder);
+    r.lastZ = std::move(z);
+    r.gone.clear();
+  }
+  RestackingPass(const RestackingPass&) = delete;
+  RestackingPass& operator=(const RestackingPass&) = delete;
+};
+
+}  // namespace
+
 void BringToFront(QGraphicsItem* Item) {
-  // Every later call stands in front of every earlier one.
-  static qreal front = 0;
-  if (Item) Item->setZValue(++front);
+  if (!Item) return;
+  if (restacking.collecting) {
+    restacking.order.push_back(Item);
+  } else {
+    Item->setZValue(++front);
+  }
+}
+
+void ForgetStackedPicture(const QGraphicsItem* Item) {
+  Restacking& r = restacking;
+  if (r.collecting) {
+    r.order.erase(std::remove(r.order.begin(), r.order.end(), Item), r.order.end());
+  }
+  if (!r.lastOrder.empty()) r.gone.insert(Item);
 }
 
 void ConnectMapRefresh(TMapData& Map) {
@@ -133,6 +216,7 @@ void TMissionData::RefreshMission() {
   // before the redraw is done.
   drawingMultiplayer_ = IsMultiplayerMission();
 
+  RestackingPass restack;
   {
     FlagSet drawing(drawing_);
     EmptyGrid();

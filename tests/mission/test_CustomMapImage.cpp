@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 #include "mission/CustomMapImage.h"
 
@@ -179,6 +180,46 @@ TEST(MapPicture, MouseEventsCarryTheControlsOwnCoordinates) {
   QTest::mouseRelease(view.viewport(), Qt::RightButton, Qt::NoModifier, at);
   EXPECT_EQ(down.count(), 2);
   EXPECT_EQ(click.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A picture given a source takes on the size that source has at the time,
+// however it was sized before and whether or not the source is the same.
+TEST(MapPicture, SettingASourceAgainGivesBackItsSize) {
+  QPixmap small(8, 6);
+  small.fill(Qt::red);
+  QPixmap changing(4, 4);
+  changing.fill(Qt::blue);
+  const struct {
+    const char* name;
+    std::function<void(TMapImage&)> before;
+    const QPixmap* source;
+    std::function<void()> between;
+    QSize size;
+  } cases[] = {
+      {"new picture, no source", [](TMapImage&) {}, nullptr, [] {}, QSize(200, 200)},
+      {"resized, same source", [&](TMapImage& p) {
+         p.SetSourceImage(&small);
+         p.SetBounds(0, 0, 3, 3);
+       }, &small, [] {}, QSize(8, 6)},
+      {"resized, no source", [](TMapImage& p) {
+         p.SetSourceImage(nullptr);
+         p.SetBounds(0, 0, 3, 3);
+       }, nullptr, [] {}, QSize(200, 200)},
+      {"same place, new contents", [&](TMapImage& p) { p.SetSourceImage(&changing); },
+       &changing, [&] { changing = QPixmap(12, 10); }, QSize(12, 10)},
+  };
+  for (const auto& c : cases) {
+    TMapImage picture;
+    c.before(picture);
+    c.between();
+    picture.SetSourceImage(c.source);
+    EXPECT_EQ(QSize(picture.Width(), picture.Height()), c.size) << c.name;
+    EXPECT_EQ(picture.boundingRect().size().toSize(), c.size) << c.name;
+  }
 }
 
 }  // namespace

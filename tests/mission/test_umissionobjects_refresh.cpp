@@ -1,6 +1,8 @@
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -530,4 +532,67 @@ TEST_F(RefreshTest, TheIndexedSceneFindsWhatAFullScanFindsAfterEveryChange) {
   MissionData->UnloadMission(true);
   refresh();
   ExpectIndexAgreesWithScan(scene, "unloaded");
+}
+
+// Every item of the scene, back to front; items of equal stacking in the
+// scene's own order.
+QList<QGraphicsItem*> BackToFront(QGraphicsScene& scene) {
+  QList<QGraphicsItem*> items = scene.items(Qt::AscendingOrder);
+  return items;
+}
+
+std::map<const QGraphicsItem*, qreal> ZValues(QGraphicsScene& scene) {
+  std::map<const QGraphicsItem*, qreal> z;
+  for (const QGraphicsItem* item : scene.items()) z[item] = item->zValue();
+  return z;
+}
+
+TEST_F(RefreshTest, ARedrawStacksAsAFreshStackingWouldAfterEveryChange) {
+  QGraphicsScene& scene = *host.scene;
+  loadMap(30, 30, testmaps::stripes);
+  buildSinglePlayer(2);
+  std::vector<TGenericMissionObject*> objects;
+  for (int i = 0; i < 24; ++i) {
+    const THoVObjectType kinds[] = {hvoRoad, hvoBuilding, hvoUnit, hvoPloughfield};
+    const QString groups[] = {rsroads, rsbuildings, rsunits, rsploughfields};
+    const int k = i % 4;
+    objects.push_back(add(under(teamNode(1 + i % 2), groups[k]), kinds[k], (i * 7) % 28, (i * 5) % 28));
+  }
+  refresh();
+
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"unchanged", [] {}},
+      {"deleted", [&] {
+         delete objects[5]->Node;
+         delete objects[10]->Node;
+       }},
+      {"moved", [&] {
+         objects[3]->X = 25;
+         objects[3]->Y = 2;
+       }},
+      {"added", [&] { add(under(teamNode(1), rsunits), hvoUnit, 12, 12); }},
+      {"deleted again", [&] { delete objects[7]->Node; }},
+      {"hidden", [&] { host.checked[THostCheckBox::cbUnits] = false; }},
+      {"shown", [&] { host.checked[THostCheckBox::cbUnits] = true; }},
+  };
+  for (const auto& s : steps) {
+    s.change();
+    refresh();
+    const QList<QGraphicsItem*> redrawn = BackToFront(scene);
+    // Anything brought to the front in between has every picture stacked
+    // afresh by the next redraw.
+    QGraphicsRectItem elsewhere;
+    BringToFront(&elsewhere);
+    refresh();
+    EXPECT_EQ(BackToFront(scene), redrawn) << s.step;
+  }
+
+  // A redraw of an unchanged mission leaves every picture where it stands.
+  refresh();
+  const auto before = ZValues(scene);
+  refresh();
+  EXPECT_EQ(ZValues(scene), before);
 }
