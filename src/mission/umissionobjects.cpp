@@ -167,6 +167,7 @@ TMissionData::~TMissionData() {
   if (MissionData == this) MissionData = nullptr;
   delete SelectionImage.data();
   delete PlacingImage.data();
+  ForgetStacking();
 }
 
 void TLoadSummary::Add(const QString& Entry) {

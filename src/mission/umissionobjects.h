@@ -349,6 +349,9 @@ void BringToFront(QGraphicsItem* Item);
 // Called for every map picture as it is deleted, so that the stacking of
 // the next redraw knows it went.
 void ForgetStackedPicture(const QGraphicsItem* Item);
+// Forgets the last redraw's stacking once its pictures are all gone; the
+// next redraw stacks afresh.
+void ForgetStacking();
 // The Z value of a picture sent behind every mission picture, still in front
 // of the terrain.
 constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;

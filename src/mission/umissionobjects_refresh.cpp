@@ -172,6 +172,11 @@ void BringToFront(QGraphicsItem* Item) {
   }
 }
 
+void ForgetStacking() {
+  // Swapped out rather than cleared, so that the memory goes too.
+  restacking = Restacking();
+}
+
 void ForgetStackedPicture(const QGraphicsItem* Item) {
   Restacking& r = restacking;
   if (r.collecting) {
