@@ -367,11 +367,14 @@ void TMissionData::UpdateTeamSelector() {
   // for each, found in one walk rather than one search per team.
   std::array<bool, TObjectOffsets::Teams + 1> present{};
   if (QTreeWidget* tree = host->TreeView()) {
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    // The walk ends once every team is found, as the teams lead the tree.
+    int found = 0;
+    for (QTreeWidgetItemIterator it(tree); *it && found < TObjectOffsets::Teams; ++it) {
       const QString caption = (*it)->text(0);
       for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
         if (!present[std::size_t(n)] && CaptionStartsWith(caption, teams[std::size_t(n)])) {
           present[std::size_t(n)] = true;
+          ++found;
         }
       }
     }

@@ -1,6 +1,7 @@
 // The mission tree: its nodes, the search by caption prefix, the builders of
 // the team and AI subtrees, and the unloading of a mission.
 
+#include <QIcon>
 #include <QTreeWidget>
 #include <stdexcept>
 
@@ -69,7 +70,16 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
     // A node that never had a picture has nothing to take away.
     if (Node->data(0, Qt::DecorationRole).isValid()) Node->setIcon(0, QIcon());
   } else if (TreePictureIcon) {
-    Node->setIcon(0, TreePictureIcon(Picture));
+    const QIcon icon = TreePictureIcon(Picture);
+    // Icons never compare equal, so the tree would take the one a node
+    // already shows for a change and redraw it; every redraw of the map
+    // sets the picture of every object node again.
+    const QVariant shown = Node->data(0, Qt::DecorationRole);
+    if (shown.metaType() == QMetaType::fromType<QIcon>() &&
+        qvariant_cast<QIcon>(shown).cacheKey() == icon.cacheKey()) {
+      return;
+    }
+    Node->setIcon(0, icon);
   }
 }
 
@@ -312,6 +322,9 @@ void TMissionData::UnloadMission(bool Again) {
   } guard(this);
   // Every picture of the mission goes, all together, before the nodes that
   // would each free their own; then no index update for what is left.
+  // The next redraw stacks a new mission afresh: nothing need be kept of
+  // the pictures that leave now.
+  ForgetStacking();
   FreeMapPicturesBelow(tree);
   SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, false);
 

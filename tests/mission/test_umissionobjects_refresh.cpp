@@ -11,7 +11,22 @@
 
 namespace {
 
-using RefreshTest = MissionMapTest;
+class RefreshTest : public MissionMapTest {
+ protected:
+  // Roads, buildings, units and fields in turns, for teams 1 and 2 in
+  // turns, spread over a 28 by 28 part of the map.
+  std::vector<TGenericMissionObject*> addMixedObjects(int count, int rowStep) {
+    const THoVObjectType kinds[] = {hvoRoad, hvoBuilding, hvoUnit, hvoPloughfield};
+    const QString groups[] = {rsroads, rsbuildings, rsunits, rsploughfields};
+    std::vector<TGenericMissionObject*> objects;
+    for (int i = 0; i < count; ++i) {
+      const int k = i % 4;
+      objects.push_back(add(under(teamNode(1 + i % 2), groups[k]), kinds[k], (i * 7) % 28,
+                            (i * rowStep) % 28));
+    }
+    return objects;
+  }
+};
 
 TEST_F(RefreshTest, WhileBusyNothingIsDrawnAndTheRequestWaits) {
   buildSinglePlayer(1);
@@ -495,13 +510,7 @@ TEST_F(RefreshTest, TheIndexedSceneFindsWhatAFullScanFindsAfterEveryChange) {
   // Trees on every seventh tile of every fifth row.
   loadMap(30, 30, testmaps::stripes);
   buildSinglePlayer(2);
-  std::vector<TGenericMissionObject*> objects;
-  for (int i = 0; i < 60; ++i) {
-    const THoVObjectType kinds[] = {hvoRoad, hvoBuilding, hvoUnit, hvoPloughfield};
-    const QString groups[] = {rsroads, rsbuildings, rsunits, rsploughfields};
-    const int k = i % 4;
-    objects.push_back(add(under(teamNode(1 + i % 2), groups[k]), kinds[k], (i * 7) % 28, (i * 11) % 28));
-  }
+  const std::vector<TGenericMissionObject*> objects = addMixedObjects(60, 11);
   refresh();
   // Scroll steps search the index, which a redraw leaves in place.
   EXPECT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
@@ -551,13 +560,7 @@ TEST_F(RefreshTest, ARedrawStacksAsAFreshStackingWouldAfterEveryChange) {
   QGraphicsScene& scene = *host.scene;
   loadMap(30, 30, testmaps::stripes);
   buildSinglePlayer(2);
-  std::vector<TGenericMissionObject*> objects;
-  for (int i = 0; i < 24; ++i) {
-    const THoVObjectType kinds[] = {hvoRoad, hvoBuilding, hvoUnit, hvoPloughfield};
-    const QString groups[] = {rsroads, rsbuildings, rsunits, rsploughfields};
-    const int k = i % 4;
-    objects.push_back(add(under(teamNode(1 + i % 2), groups[k]), kinds[k], (i * 7) % 28, (i * 5) % 28));
-  }
+  const std::vector<TGenericMissionObject*> objects = addMixedObjects(24, 5);
   refresh();
 
   const struct {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTreeWidget>
+#include <map>
 
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
@@ -366,6 +368,32 @@ TEST(MissionTree, NodePictureGoesThroughTheInstalledIconHook) {
   EXPECT_EQ(NodePicture(node), 122);
   EXPECT_EQ(asked, std::vector<int>{122});
   EXPECT_FALSE(node->icon(0).isNull());
+}
+
+// The tree hears of a node's picture only when the picture it shows changes.
+TEST(MissionTree, ANodeShowingItsPictureAlreadyIsLeftAlone) {
+  FakeMissionHost host;
+  std::map<int, QIcon> icons;
+  for (int picture : {5, 6}) {
+    QPixmap p(4, 4);
+    p.fill(picture == 5 ? Qt::red : Qt::blue);
+    icons[picture] = QIcon(p);
+  }
+  TreePictureIcon = [&icons](int picture) { return icons[picture]; };
+  TMissionTreeNode* node = AddTopLevelNode(host.TreeView(), "Team 1", 5);
+  const struct {
+    int picture;
+    bool changes;
+  } steps[] = {{5, false}, {6, true}, {6, false}, {5, true}, {NoPicture, true}, {5, true}};
+  for (const auto& s : steps) {
+    QSignalSpy changed(host.TreeView()->model(), &QAbstractItemModel::dataChanged);
+    SetNodePicture(node, s.picture);
+    EXPECT_EQ(!changed.isEmpty(), s.changes) << s.picture;
+    EXPECT_EQ(NodePicture(node), s.picture);
+    EXPECT_EQ(node->icon(0).cacheKey(), s.picture == NoPicture ? QIcon().cacheKey() : icons[s.picture].cacheKey())
+        << s.picture;
+  }
+  TreePictureIcon = nullptr;
 }
 
 }  // namespace
