@@ -543,18 +543,19 @@ TEST_F(RefreshTest, TheIndexedSceneFindsWhatAFullScanFindsAfterEveryChange) {
   ExpectIndexAgreesWithScan(scene, "unloaded");
 }
 
+namespace {
+
 // Every item of the scene, back to front; items of equal stacking in the
 // scene's own order.
-QList<QGraphicsItem*> BackToFront(QGraphicsScene& scene) {
-  QList<QGraphicsItem*> items = scene.items(Qt::AscendingOrder);
-  return items;
-}
+QList<QGraphicsItem*> BackToFront(QGraphicsScene& scene) { return scene.items(Qt::AscendingOrder); }
 
 std::map<const QGraphicsItem*, qreal> ZValues(QGraphicsScene& scene) {
   std::map<const QGraphicsItem*, qreal> z;
   for (const QGraphicsItem* item : scene.items()) z[item] = item->zValue();
   return z;
 }
+
+}  // namespace
 
 TEST_F(RefreshTest, ARedrawStacksAsAFreshStackingWouldAfterEveryChange) {
   QGraphicsScene& scene = *host.scene;
