@@ -44,39 +44,47 @@ QByteArray CombineWithScriptKey(QByteArray Bytes) {
 
 QByteArray NormaliseScript(QByteArray Text) {
   // Every reading of a script passes here, several times per load, so the
-  // text is read once and written once. Tabs and quotes become blanks, a
-  // line end a blank-padded CR, a "!" gets a blank before it.
-  QByteArray mapped;
-  mapped.reserve(Text.size() + Text.size() / 4);
+  // text is read once and written once, straight into a buffer large enough
+  // for the longest outcome (a line end becomes three characters). Tabs and
+  // quotes become blanks, a line end a blank-padded CR, a "!" gets a blank
+  // before it.
+  const qsizetype size = Text.size();
+  QByteArray mapped(size * 3, Qt::Uninitialized);
+  const char* in = Text.constData();
+  char* const start = mapped.data();
+  char* out = start;
   qsizetype longestRun = 0;
   qsizetype run = 0;
-  auto blank = [&] { longestRun = std::max(longestRun, ++run); mapped.append(' '); };
-  for (const char c : std::as_const(Text)) {
+  auto blank = [&] {
+    longestRun = std::max(longestRun, ++run);
+    *out++ = ' ';
+  };
+  for (qsizetype k = 0; k < size; ++k) {
+    const char c = in[k];
     switch (c) {
       case '\t':
       case '"':
+      case ' ':
         blank();
         break;
       case '\n':
       case '\r':
         blank();
-        mapped.append('\r');
+        *out++ = '\r';
         run = 0;
         blank();
         break;
       case '!':
         blank();
-        mapped.append('!');
+        *out++ = '!';
         run = 0;
         break;
-      case ' ':
-        blank();
-        break;
       default:
-        mapped.append(c);
+        *out++ = c;
         run = 0;
     }
   }
+  mapped.truncate(out - start);
   // Runs of blanks are halved, pair by pair, up to twenty times while two
   // blanks still meet: each run of n then ends as n / 2^passes rounded up,
   // which is one blank for every run of up to 2^20.
@@ -84,19 +92,47 @@ QByteArray NormaliseScript(QByteArray Text) {
   while (passes < 20 && (qsizetype(1) << passes) < longestRun) ++passes;
   if (passes == 0) return mapped;
   const qsizetype halving = qsizetype(1) << passes;
-  qsizetype out = 0;
-  for (qsizetype i = 0; i < mapped.size();) {
-    if (mapped[i] != ' ') {
-      mapped[out++] = mapped[i++];
+  char* const text = mapped.data();
+  const qsizetype length = mapped.size();
+  qsizetype kept = 0;
+  for (qsizetype k = 0; k < length;) {
+    if (text[k] != ' ') {
+      text[kept++] = text[k++];
       continue;
     }
-    qsizetype end = i;
-    while (end < mapped.size() && mapped[end] == ' ') ++end;
-    for (qsizetype k = (end - i + halving - 1) / halving; k > 0; --k) mapped[out++] = ' ';
-    i = end;
+    qsizetype end = k;
+    while (end < length && text[end] == ' ') ++end;
+    for (qsizetype n = (end - k + halving - 1) / halving; n > 0; --n) text[kept++] = ' ';
+    k = end;
   }
-  mapped.truncate(out);
+  mapped.truncate(kept);
   return mapped;
+}
+
+bool IsNormalised(const QByteArray& Text) {
+  const qsizetype size = Text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = Text[i];
+    const bool blankBefore = i > 0 && Text[i - 1] == ' ';
+    switch (c) {
+      case '\t':
+      case '"':
+      case '\n':
+        return false;
+      case ' ':
+        if (blankBefore) return false;
+        break;
+      case '\r':
+        if (!blankBefore || i + 1 >= size || Text[i + 1] != ' ') return false;
+        break;
+      case '!':
+        if (!blankBefore) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
 }
 
 QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {
@@ -154,7 +190,31 @@ Source FindSource(const QString& FileName, const QByteArray& Text) {
 // and reading it back as a text file would stop.
 QByteArray NormalisedSource(const QByteArray& script, Source source) {
   QByteArray text = NormaliseScript(script);
-  return source == Source::File ? NormaliseScript(CutAtEncodedEndOfText(text)) : text;
+  if (source != Source::File) return text;
+  // Almost always the cut takes nothing, or leaves a text that a second
+  // pass would give back unchanged; the check costs far less than the pass.
+  QByteArray cut = CutAtEncodedEndOfText(text);
+  return IsNormalised(cut) ? cut : NormaliseScript(cut);
+}
+
+// Opening a file checks it and then loads it, and both read and normalise
+// the same bytes. The check's text is kept for the load that follows, which
+// takes it only when the file still holds the very same bytes.
+struct TCheckedScript {
+  QByteArray Script;
+  QByteArray Normalised;
+};
+
+TCheckedScript& LastChecked() {
+  static TCheckedScript checked;
+  return checked;
+}
+
+// The normalised text of a file's bytes, the check's when it read the same.
+QByteArray NormalisedFile(const QByteArray& script) {
+  TCheckedScript checked = std::exchange(LastChecked(), TCheckedScript{});
+  if (!checked.Script.isNull() && checked.Script == script) return checked.Normalised;
+  return NormalisedSource(script, Source::File);
 }
 
 void ShowCorruptFile(bool NonEncoded) {
@@ -239,7 +299,12 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   QStringLiteral("\""));
     return false;
   }
-  if (ReadsSetMap(NormalisedSource(script, source))) return true;
+  QByteArray normalised = NormalisedSource(script, source);
+  if (ReadsSetMap(normalised)) {
+    LastChecked() = TCheckedScript{script, std::move(normalised)};
+    return true;
+  }
+  LastChecked() = TCheckedScript{};
   ShowCorruptFile(NonEncoded);
   return false;
 }
@@ -288,7 +353,8 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   QString section = QStringLiteral("01: Decoding file");
   try {
     const QByteArray raw = source == Source::Text ? Text : ReadScriptFile(FileName, NonEncoded);
-    const QByteArray script = NormalisedSource(raw, source);
+    const QByteArray script =
+        source == Source::File ? NormalisedFile(raw) : NormalisedSource(raw, source);
     if (source == Source::File && !ReadsSetMap(script)) {
       ShowCorruptFile(NonEncoded);
       return;

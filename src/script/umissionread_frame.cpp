@@ -4,6 +4,7 @@
 // of a command that fails.
 
 #include <QTreeWidget>
+#include <array>
 
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -41,6 +42,9 @@ QByteArray LineComment(const QByteArray& text, int position) {
   const qsizetype from = qMax(0, position);
   const qsizetype cr = text.indexOf(kCR, from);
   if (cr < 0) return {};
+  // Most lines have no comment: without a "//" before its end the line has
+  // none, and nothing need be cut out of the text to see that.
+  if (!QByteArrayView(text).sliced(from, cr - from).contains("//")) return {};
   QByteArray comment = GetLineComment(text.mid(from, cr - from + 2));
   // A command further on the line ("// see !ADD_WARE 2 50") is read as a
   // command of its own. Kept in the comment as well, it would be written
@@ -165,7 +169,21 @@ bool TCommandContext::Multiplayer() const {
 QTreeWidgetItem* TCommandContext::G() const { return Find(rsgeneric, nullptr); }
 
 QTreeWidgetItem* TCommandContext::T() const {
-  return Find(rsteam + QStringLiteral(" ") + QString::number(qint64(CurrentTeam) + 1), nullptr);
+  // Nearly every command asks for its team: the prefixes of the usual team
+  // numbers are made once for the team word in use.
+  static QString word;
+  static std::array<QString, 64> made;
+  const qint64 number = qint64(CurrentTeam) + 1;
+  if (number < 1 || number > qint64(made.size())) {
+    return Find(rsteam + QStringLiteral(" ") + QString::number(number), nullptr);
+  }
+  if (word != rsteam) {
+    word = rsteam;
+    made.fill(QString());
+  }
+  QString& prefix = made[std::size_t(number - 1)];
+  if (prefix.isNull()) prefix = rsteam + QStringLiteral(" ") + QString::number(number);
+  return Find(prefix, nullptr);
 }
 
 QTreeWidgetItem* TCommandContext::TL() const {
@@ -202,18 +220,14 @@ QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& P
   return node;
 }
 
-TMissionTreeNode* TCommandContext::NewNode(QTreeWidgetItem* Group, const QString& Placeholder,
-                                           int Picture) const {
-  return AddChildNode(Group, Placeholder, Picture);
-}
-
 }  // namespace missionread
 
 using namespace missionread;
 
 void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
                                   const QByteArray& Command, int Position) {
-  QString section = QStringLiteral("01: ") + rsextractingparams;
+  // The step a failure is reported in; its text is made only for a report.
+  bool processing = false;
   try {
     TCommandContext c{*this, MissionHost ? MissionHost->TreeView() : nullptr,
                       Code, Text, Command, Position, {}, {}};
@@ -222,7 +236,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
     if (c.Code == hvoSetStorehouse) RewriteStorehouse(c);
 
-    section = QStringLiteral("02: ") + rsproccessingitem;
+    processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
       try {
         RunCommandPart(c);
@@ -265,7 +279,9 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     const QString last =
         codepage::toText(Command) + QStringLiteral(" at index ") + QString::number(Position);
     if (!ReportCaughtError(std::current_exception(), QStringLiteral("Command Processing Function"),
-                           section, last, rsmissionitembugnotes)) {
+                           processing ? QStringLiteral("02: ") + rsproccessingitem
+                                      : QStringLiteral("01: ") + rsextractingparams,
+                           last, rsmissionitembugnotes)) {
       throw;
     }
     LoadSummary.ReportShown = LoadSummary.Active;
