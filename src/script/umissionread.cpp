@@ -44,23 +44,24 @@ QByteArray CombineWithScriptKey(QByteArray Bytes) {
 
 QByteArray NormaliseScript(QByteArray Text) {
   // Every reading of a script passes here, several times per load, so the
-  // text is read once and written once, straight into a buffer large enough
-  // for the longest outcome (a line end becomes three characters). Tabs and
+  // text is read once and written once, through plain pointers. Tabs and
   // quotes become blanks, a line end a blank-padded CR, a "!" gets a blank
   // before it.
   const qsizetype size = Text.size();
+  if (size == 0) return Text;
+  // A line end, the longest, becomes three characters.
   QByteArray mapped(size * 3, Qt::Uninitialized);
   const char* in = Text.constData();
-  char* const start = mapped.data();
-  char* out = start;
+  char* const begin = mapped.data();
+  char* out = begin;
   qsizetype longestRun = 0;
   qsizetype run = 0;
   auto blank = [&] {
     longestRun = std::max(longestRun, ++run);
     *out++ = ' ';
   };
-  for (qsizetype k = 0; k < size; ++k) {
-    const char c = in[k];
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = in[i];
     switch (c) {
       case '\t':
       case '"':
@@ -84,28 +85,27 @@ QByteArray NormaliseScript(QByteArray Text) {
         run = 0;
     }
   }
-  mapped.truncate(out - start);
   // Runs of blanks are halved, pair by pair, up to twenty times while two
   // blanks still meet: each run of n then ends as n / 2^passes rounded up,
   // which is one blank for every run of up to 2^20.
   int passes = 0;
   while (passes < 20 && (qsizetype(1) << passes) < longestRun) ++passes;
-  if (passes == 0) return mapped;
-  const qsizetype halving = qsizetype(1) << passes;
-  char* const text = mapped.data();
-  const qsizetype length = mapped.size();
-  qsizetype kept = 0;
-  for (qsizetype k = 0; k < length;) {
-    if (text[k] != ' ') {
-      text[kept++] = text[k++];
-      continue;
+  if (passes > 0) {
+    const qsizetype halving = qsizetype(1) << passes;
+    const char* const end = out;
+    out = begin;
+    for (const char* p = begin; p < end;) {
+      if (*p != ' ') {
+        *out++ = *p++;
+        continue;
+      }
+      const char* runEnd = p;
+      while (runEnd < end && *runEnd == ' ') ++runEnd;
+      for (qsizetype k = (runEnd - p + halving - 1) / halving; k > 0; --k) *out++ = ' ';
+      p = runEnd;
     }
-    qsizetype end = k;
-    while (end < length && text[end] == ' ') ++end;
-    for (qsizetype n = (end - k + halving - 1) / halving; n > 0; --n) text[kept++] = ' ';
-    k = end;
   }
-  mapped.truncate(kept);
+  mapped.truncate(out - begin);
   return mapped;
 }
 
