@@ -210,11 +210,14 @@ TCheckedScript& LastChecked() {
   return checked;
 }
 
-// The normalised text of a file's bytes, the check's when it read the same.
-QByteArray NormalisedFile(const QByteArray& script) {
-  TCheckedScript checked = std::exchange(LastChecked(), TCheckedScript{});
-  if (!checked.Script.isNull() && checked.Script == script) return checked.Normalised;
-  return NormalisedSource(script, Source::File);
+// The normalised text a load reads: for a file the check's when it read
+// the same bytes. What the check kept goes with the load in any case.
+QByteArray NormalisedForLoad(const QByteArray& script, Source source) {
+  const TCheckedScript checked = std::exchange(LastChecked(), TCheckedScript{});
+  if (source == Source::File && !checked.Script.isNull() && checked.Script == script) {
+    return checked.Normalised;
+  }
+  return NormalisedSource(script, source);
 }
 
 void ShowCorruptFile(bool NonEncoded) {
@@ -353,8 +356,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   QString section = QStringLiteral("01: Decoding file");
   try {
     const QByteArray raw = source == Source::Text ? Text : ReadScriptFile(FileName, NonEncoded);
-    const QByteArray script =
-        source == Source::File ? NormalisedFile(raw) : NormalisedSource(raw, source);
+    const QByteArray script = NormalisedForLoad(raw, source);
     if (source == Source::File && !ReadsSetMap(script)) {
       ShowCorruptFile(NonEncoded);
       return;
