@@ -182,6 +182,9 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sbMap->setBackgroundBrush(Qt::black);
   sbMap->setMouseTracking(true);
+  // Every map picture leaves the painter as it found it, so the view need
+  // not save and restore it around each of the hundreds a repaint draws.
+  sbMap->setOptimizationFlag(QGraphicsView::DontSavePainterState);
   holder->addWidget(sbMap);
   // Laid out over the view's picture area, so that it stands where the map
   // would be and follows every resize; the mouse passes through it.
