@@ -26,6 +26,7 @@
 
 #include "app/umain.h"
 #include "mission/umap.h"
+#include "platform/framepieces.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
 #include "windowpictures.h"
@@ -258,6 +259,7 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
 QWidget* TfrmHoVEd::CreateMapItems() {
   pcMapItems = named(new QTabWidget(pnlLeftTab), QStringLiteral("pcMapItems"));
+  PaintFrameInPieces(pcMapItems);
   compactTabs(pcMapItems);
 
   tsTreeView = named(new QWidget, QStringLiteral("tsTreeView"));
@@ -391,6 +393,7 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   layout->addLayout(sectionRow);
 
   pcPlacment = named(new QTabWidget(tab), QStringLiteral("pcPlacment"));
+  PaintFrameInPieces(pcPlacment);
   compactTabs(pcPlacment);
   layout->addWidget(pcPlacment, 1);
 
