@@ -12,6 +12,7 @@
 // mission loses nothing. A load shows at most one message box, and every
 // tree a load builds can be written: a mission that opens always saves.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -56,11 +57,15 @@ void freshMission() {
 // What one input made goes before the next starts: libFuzzer takes an input
 // that leaves more allocations than it found for a possible leak and runs
 // it again with a whole-heap leak check, which would cost more than the
-// input itself. The files go too, so that the next input writes new ones
-// instead of truncating these, which makes the file system flush them.
+// input itself. That includes the events the input posted (a scene's
+// update for the pictures it freed, deferred deletions), which the event
+// loop would deliver once the load is done. The files go too, so that the
+// next input writes new ones instead of truncating these, which makes the
+// file system flush them.
 struct InputScope {
   ~InputScope() {
     dropMission();
+    QCoreApplication::sendPostedEvents();
     fuzzsupport::prompts().clear();
     QFile::remove(host->plainPath);
     QFile::remove(host->encodedPath);
@@ -119,17 +124,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   host = new Host;
   host->plainPath = QDir(host->dir.path()).filePath(QStringLiteral("plain.dat"));
   host->encodedPath = QDir(host->dir.path()).filePath(QStringLiteral("encoded.dat"));
-  // The tree as the main window has it: one column under a hidden header
-  // that sizes itself to the rows, rows of one height. The load lets events
-  // run, and the stand-in's default tree would then lay out its header
-  // anew with its fonts looked up again each time: a quarter of all the
-  // allocations of an input.
+  // The tree as the main window has it: one column under a hidden header,
+  // rows of one height. The load lets events run, and the stand-in's
+  // default tree would then lay out its header anew with its fonts looked
+  // up again each time: a quarter of all the allocations of an input. The
+  // window's header also sizes itself to the rows, which shapes the text of
+  // every caption shown; here it keeps its size. Nothing checked here
+  // depends on how wide the column is, and the shaping kept font caches
+  // growing with each new caption, so that libFuzzer ran one input in four
+  // again for a possible leak.
   QTreeWidget* tree = host->window.TreeView();
   tree->setHeaderHidden(true);
   tree->setColumnCount(1);
   tree->setUniformRowHeights(true);
   tree->header()->setStretchLastSection(false);
-  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree->header()->setSectionResizeMode(QHeaderView::Fixed);
   // The mission state of each input is made and dropped with it.
   dropMission();
   return 0;

@@ -114,7 +114,11 @@ bool StartsTwoWordKeyword(const QByteArray& command) {
     for (const THoVCommandFixed& row : CommandFixed) {
       const QByteArray keyword(row.Command);
       const qsizetype blank = keyword.indexOf(kBlank);
-      if (blank > 0) words.append('!' + keyword.left(blank));
+      if (blank <= 0) continue;
+      // Many rows share a first word, and every command is compared with
+      // each word listed.
+      const QByteArray first = '!' + keyword.left(blank);
+      if (!words.contains(first)) words.append(first);
     }
     return words;
   }();
