@@ -266,9 +266,11 @@ void RemoveIdleTeams(TMissionData& data) {
   QTreeWidget* tree = Tree();
   if (!tree) return;
   int n = 1;
-  // Counting walks the whole tree, and the count changes only when a team
-  // goes.
-  int teams = data.CountTeamNodes();
+  // Team nodes stand at the top level, numbered from 1 without a gap, so
+  // there are no more of them than top-level nodes: that bounds the search
+  // as well as a count of the captions, which would walk the whole tree.
+  // The count changes only when a team goes.
+  int teams = tree->topLevelItemCount();
   while (n <= teams) {
     // The reader has just looked up every team; its answers save a walk
     // over the whole tree per team.
