@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "mission/missionhost.h"
+#include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 
@@ -19,14 +20,6 @@ namespace {
 // doubles hold every whole number of this size exactly.
 constexpr qreal LeavingHighZ = 4503599627370496.0;  // 2 to the 52nd
 constexpr qreal LeavingLowZ = -LeavingHighZ;
-
-// Files the scene's items afresh under its bounds: a new index learns them
-// only when they change, and until then files every item in one place.
-void ReindexWithin(QGraphicsScene* Scene) {
-  const QRectF bounds = Scene->sceneRect();
-  Scene->setSceneRect(QRectF());
-  Scene->setSceneRect(bounds);
-}
 
 void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
   const bool indexed = Scene->itemIndexMethod() == QGraphicsScene::BspTreeIndex;
@@ -48,7 +41,7 @@ void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
   Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
   for (TMapImage* picture : Pictures) delete picture;
   if (indexed) {
-    ReindexWithin(Scene);
+    FileMapSceneWithin(Scene, Scene->sceneRect());
   } else {
     Scene->setItemIndexMethod(QGraphicsScene::NoIndex);
   }

@@ -75,6 +75,7 @@ TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
     pictures.emplace_back(picture);
   }
   SetMapSceneIndexed(&scene, c.indexed);
+  const int depth = scene.bspTreeDepth();
   (void)scene.items(QPointF(5, 5));
   std::vector<int> expected;
   for (int i : Stacking(scene, pictures)) {
@@ -92,6 +93,8 @@ TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
   EXPECT_EQ(Stacking(scene, pictures), expected);
   EXPECT_EQ(scene.items().size(), 9);
   EXPECT_EQ(scene.itemIndexMethod(), c.indexed ? QGraphicsScene::BspTreeIndex : QGraphicsScene::NoIndex);
+  // An index made again files the pictures as the map's own indexing does.
+  EXPECT_EQ(scene.bspTreeDepth(), depth);
   // What lies at a point is found as before, the top picture first.
   const QList<QGraphicsItem*> atPoint = scene.items(QPointF(15, 5));
   ASSERT_FALSE(atPoint.isEmpty());
