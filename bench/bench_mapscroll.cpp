@@ -10,11 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "benchmain.h"
 #include "benchwindow.h"
+#include "platform/eventhook.h"
 #include "platform/scriptedprompts.h"
 
 namespace {
@@ -51,31 +53,40 @@ class Path {
   int dx_ = TMapData::TileSize;
 };
 
-void BM_ScrollAcrossTheMap(benchmark::State& state) {
-  const int commands = int(state.range(0));
-  Setting setting(commands);
+// The program's window with the mission open and, beside it, the bare
+// scene of the same pictures in a view of the same size.
+struct Scroller {
+  explicit Scroller(int commands) : setting(commands) {
+    windows.window->resize(1280, 900);
+    windows.Start();
+    shown = benchwindow::Snapshot::Of(*windows.window->TreeView, view());
+    shown.InsertInto(bareTree, bareScene);
+    bare.setAlignment(view().alignment());
+    bare.setSceneRect(shown.sceneRect);
+    bare.resize(view().size());
+  }
+  QGraphicsView& view() { return *windows.window->sbMap; }
+  bool mapLoaded() const { return MapData != nullptr && MapData->SizeX == 220; }
+
+  Setting setting;
   prompts::ScriptedPrompts prompts;
   Windows windows;
-  windows.window->resize(1280, 900);
-  windows.Start();
-  QGraphicsView& view = *windows.window->sbMap;
-  if (MapData == nullptr || MapData->SizeX != 220) state.SkipWithError("the map was not loaded");
-
-  // The floor: the same pictures in a bare scene, in a view of the same size.
-  const auto shown = benchwindow::Snapshot::Of(*windows.window->TreeView, view);
+  benchwindow::Snapshot shown;
   QTreeWidget bareTree;
   QGraphicsScene bareScene;
-  shown.InsertInto(bareTree, bareScene);
-  QGraphicsView bare(&bareScene);
-  bare.setAlignment(view.alignment());
-  bare.setSceneRect(shown.sceneRect);
-  bare.resize(view.size());
+  QGraphicsView bare{&bareScene};
+};
+
+void BM_ScrollAcrossTheMap(benchmark::State& state) {
+  Scroller s(int(state.range(0)));
+  if (!s.mapLoaded()) state.SkipWithError("the map was not loaded");
+  QGraphicsView& view = s.view();
 
   QImage screen(view.viewport()->size(), QImage::Format_RGB32);
-  QImage bareScreen(bare.viewport()->size(), QImage::Format_RGB32);
+  QImage bareScreen(s.bare.viewport()->size(), QImage::Format_RGB32);
   // The first drawings build the scenes' indexes; they are no scroll step.
   ScrollTo(view, 0, 0, screen);
-  ScrollTo(bare, 0, 0, bareScreen);
+  ScrollTo(s.bare, 0, 0, bareScreen);
 
   Path path((TMapData::MaxMapSize - 1) * TMapData::TileSize - view.viewport()->width());
   std::vector<double> program;
@@ -84,14 +95,68 @@ void BM_ScrollAcrossTheMap(benchmark::State& state) {
     const double ms = benchwindow::MillisecondsOf([&] { ScrollTo(view, path.x, path.y, screen); });
     program.push_back(ms);
     state.SetIterationTime(ms / 1000.0);
-    floor.push_back(benchwindow::MillisecondsOf([&] { ScrollTo(bare, path.x, path.y, bareScreen); }));
+    floor.push_back(benchwindow::MillisecondsOf([&] { ScrollTo(s.bare, path.x, path.y, bareScreen); }));
     path.Next();
   }
   benchwindow::ReportAgainstFloor(state, program, floor);
-  state.counters["scene_items"] = double(shown.pictures.size());
+  state.counters["scene_items"] = double(s.shown.pictures.size());
+}
+
+// One step as the shown window takes it: the view scrolls what it already
+// shows and repaints only what the scroll uncovered, through the window's
+// own repaint at the next pass of the event loop.
+void ScrollShownTo(QGraphicsView& view, int x, int y) {
+  view.horizontalScrollBar()->setValue(x);
+  view.verticalScrollBar()->setValue(y);
+  QCoreApplication::sendPostedEvents();
+}
+
+// The same path with both windows shown; `painted_px` is the part of the
+// view repainted per step, in pixels (the whole view is `view_px`).
+void BM_ScrollOnScreen(benchmark::State& state) {
+  Scroller s(int(state.range(0)));
+  if (!s.mapLoaded()) state.SkipWithError("the map was not loaded");
+  QGraphicsView& view = s.view();
+  s.windows.window->show();
+  s.bare.show();
+  QCoreApplication::processEvents();
+  ScrollShownTo(view, 0, 0);
+  ScrollShownTo(s.bare, 0, 0);
+
+  double painted = 0;
+  EventHook counter(nullptr, [&painted](QObject*, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) painted += double(r.width()) * r.height();
+    }
+    return false;
+  });
+  view.viewport()->installEventFilter(&counter);
+
+  Path path((TMapData::MaxMapSize - 1) * TMapData::TileSize - view.viewport()->width());
+  std::vector<double> program;
+  std::vector<double> floor;
+  for (auto _ : state) {
+    const double ms = benchwindow::MillisecondsOf([&] { ScrollShownTo(view, path.x, path.y); });
+    program.push_back(ms);
+    state.SetIterationTime(ms / 1000.0);
+    floor.push_back(benchwindow::MillisecondsOf([&] { ScrollShownTo(s.bare, path.x, path.y); }));
+    path.Next();
+  }
+  view.viewport()->removeEventFilter(&counter);
+  benchwindow::ReportAgainstFloor(state, program, floor);
+  state.counters["scene_items"] = double(s.shown.pictures.size());
+  state.counters["painted_px"] = program.empty() ? 0 : painted / double(program.size());
+  state.counters["view_px"] = double(view.viewport()->width()) * view.viewport()->height();
 }
 
 BENCHMARK(BM_ScrollAcrossTheMap)
+    ->Arg(2500)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_ScrollOnScreen)
     ->Arg(2500)
     ->Arg(10000)
     ->Arg(40000)

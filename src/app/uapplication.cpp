@@ -1,5 +1,6 @@
 #include "app/uapplication.h"
 
+#include <QThreadPool>
 #include <stdexcept>
 
 #include "app/appenvironment.h"
@@ -31,10 +32,15 @@ bool HandleEscapedException(std::exception_ptr Error, const std::function<void(i
   return true;
 }
 
+void KeepPaintingOnOneHelperThread() {
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 THoVApplication::THoVApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // A save over the file-size limit is then reported like any other failed
   // write, rather than ending the program with the user's work.
   safesave::ignoreFileSizeSignal();
+  KeepPaintingOnOneHelperThread();
 }
 
 bool THoVApplication::notify(QObject* receiver, QEvent* event) {

@@ -15,6 +15,14 @@ QString EscapedExceptionText(std::exception_ptr Error);
 // code 1; returns whether the program goes on.
 bool HandleEscapedException(std::exception_ptr Error, const std::function<void(int)>& Terminate);
 
+// Qt's raster painting hands every fill taller or wider than about a
+// hundred pixels (the frame lines of a page control reaching down the
+// window, the map's terrain) to the global thread pool and waits for it.
+// With a thread per core, the first paint of the main window starts them
+// all and every frame line waits on them; the fills are far quicker than
+// the hand-over, so one helper thread does them all.
+void KeepPaintingOnOneHelperThread();
+
 class THoVApplication : public QApplication {
   Q_OBJECT
  public:

@@ -23,6 +23,7 @@
 #include "mission/ustrings.h"
 #include "picturelists.h"
 #include "platform/catalogue.h"
+#include "platform/framepieces.h"
 #include "platform/codepage.h"
 #include "platform/eventhook.h"
 #include "windowpictures.h"
@@ -107,6 +108,7 @@ TfrmHoVEd::TfrmHoVEd(QWidget* parent)
 
   pcMain = new QTabWidget(central);
   pcMain->setObjectName(QStringLiteral("pcMain"));
+  PaintFrameInPieces(pcMain);
   tsGUI = CreateMapPage();
   tsScript = CreateScriptPage();
   pcMain->addTab(tsGUI, QString());

@@ -26,6 +26,7 @@
 
 #include "app/umain.h"
 #include "mission/umap.h"
+#include "platform/framepieces.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
 #include "windowpictures.h"
@@ -182,6 +183,9 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   sbMap->setBackgroundBrush(Qt::black);
   sbMap->setMouseTracking(true);
+  // Every map picture leaves the painter as it found it, so the view need
+  // not save and restore it around each of the hundreds a repaint draws.
+  sbMap->setOptimizationFlag(QGraphicsView::DontSavePainterState);
   holder->addWidget(sbMap);
   // Laid out over the view's picture area, so that it stands where the map
   // would be and follows every resize; the mouse passes through it.
@@ -255,6 +259,7 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
 QWidget* TfrmHoVEd::CreateMapItems() {
   pcMapItems = named(new QTabWidget(pnlLeftTab), QStringLiteral("pcMapItems"));
+  PaintFrameInPieces(pcMapItems);
   compactTabs(pcMapItems);
 
   tsTreeView = named(new QWidget, QStringLiteral("tsTreeView"));
@@ -388,6 +393,7 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   layout->addLayout(sectionRow);
 
   pcPlacment = named(new QTabWidget(tab), QStringLiteral("pcPlacment"));
+  PaintFrameInPieces(pcPlacment);
   compactTabs(pcPlacment);
   layout->addWidget(pcPlacment, 1);
 

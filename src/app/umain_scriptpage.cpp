@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/umain.h"
+#include "platform/framepieces.h"
 #include "app/umain_synedit.h"
 #include "platform/panelstatusbar.h"
 
@@ -19,6 +20,7 @@ QWidget* TfrmHoVEd::CreateScriptPage() {
   layout->setSpacing(2);
 
   pcMissionEditor = new QTabWidget(page);
+  PaintFrameInPieces(pcMissionEditor);
   pcMissionEditor->setObjectName(QStringLiteral("pcMissionEditor"));
   pcMissionEditor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 

@@ -110,11 +110,19 @@ void TMapImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   // A master picture neither stretches nor centres, so it is drawn at its
   // own size; the own picture follows this control's flags.
   const QRect target = source_ ? QRect(QPoint(0, 0), source_->size()) : DestRect();
-  painter->save();
-  painter->setClipRect(boundingRect());
+  const QRect bounds(0, 0, width_, height_);
+  // A picture larger than its control is cut to it, inside the part of the
+  // view being repainted and never in place of it. Nearly every picture
+  // fits (a master picture gives the control its size), and a scroll step
+  // paints hundreds: only those that do not fit save the painter's state.
+  const bool clip = !bounds.contains(target);
+  if (clip) {
+    painter->save();
+    painter->setClipRect(bounds, Qt::IntersectClip);
+  }
   if (pixmap->hasAlphaChannel() && !transparent_) painter->fillRect(target, Qt::white);
   painter->drawPixmap(target, *pixmap);
-  painter->restore();
+  if (clip) painter->restore();
 }
 
 void TMapImage::mousePressEvent(QGraphicsSceneMouseEvent* event) {

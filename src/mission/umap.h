@@ -54,8 +54,10 @@ struct TTreeOffsetData {
 };
 
 // The drawing entries of the map's own objects, by map object number. Numbers
-// without a picture of their own show tree picture 0, the empty one.
+// without a picture of their own show tree picture 0, the empty one, and
+// the map makes no picture for them.
 const std::array<TTreeOffsetData, 256>& MapObjectOffsets();
+constexpr int EmptyTreePicture = 0;
 
 // The map scene's spatial index. Without it every scroll step looks at every
 // picture of the mission; with it, each picture made, moved or freed updates
@@ -133,8 +135,8 @@ class TMapData {
   void SizeMiniMapFrame(int Width, int Height);
   void MoveMiniMapFrame(int X, int Y);
 
-  // Makes and places a picture for every map object of the loaded map, then
-  // runs OnMapObjectsPlaced.
+  // Makes and places a picture for every map object of the loaded map that
+  // has one of its own, then runs OnMapObjectsPlaced.
   void CreateMapObjectImages();
   // Frees every map-object picture (before the objects of a new map are made).
   void FreeMapObjectImages();

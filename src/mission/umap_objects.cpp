@@ -62,13 +62,17 @@ void TMapData::CreateMapObjectImages() {
       if (!OnMap(x, y)) continue;
       const int n = Tiles[x][y].MapObject;
       if (n == NoMapObject || n < 0 || n >= int(offsets.size())) continue;
+      const TTreeOffsetData& e = offsets[n];
+      // The empty picture shows nothing: a short file whose header claims a
+      // large map would otherwise get one such picture on every tile past
+      // its end, tens of thousands, each placed, stacked and freed.
+      if (e.Picture == EmptyTreePicture) continue;
       QGraphicsPixmapItem*& image = ObjectImages[x][y];
       if (!image) {
         if (!scene_) continue;
         image = new QGraphicsPixmapItem;
         scene_->addItem(image);
       }
-      const TTreeOffsetData& e = offsets[n];
       // A picture number the tree list does not hold shows nothing.
       const bool known = e.Picture >= 0 && e.Picture < pictures_.ilTrees.size();
       image->setPixmap(known ? pictures_.ilTrees[e.Picture] : QPixmap());

@@ -8,12 +8,10 @@ constexpr char kBlank = ' ';
 constexpr char kCR = 13;
 
 // Removes blanks and control characters at both ends.
-QByteArray trimControls(const QByteArray& s) {
-  qsizetype begin = 0;
-  qsizetype end = s.size();
-  while (begin < end && uchar(s[begin]) <= 32) ++begin;
-  while (end > begin && uchar(s[end - 1]) <= 32) --end;
-  return s.mid(begin, end - begin);
+QByteArrayView trimControls(QByteArrayView s) {
+  while (!s.isEmpty() && uchar(s.front()) <= 32) s = s.sliced(1);
+  while (!s.isEmpty() && uchar(s.back()) <= 32) s.chop(1);
+  return s;
 }
 
 }  // namespace
@@ -64,13 +62,15 @@ int FirstWordEnd(const QByteArray& S) {
   return int(i + 1);
 }
 
-QByteArray GetLineComment(const QByteArray& Text) {
-  static const QByteArray lineEnd(1, kCR);
-  const QByteArray line = TextBefore(Text, lineEnd);
-  const QByteArray before = TextBefore(line, "//");
-  const QByteArray rest = before.isEmpty() ? line : line.mid(before.size());
-  if (trimControls(rest.left(2)) != "//") return {};
-  return trimControls(rest.mid(2));
+QByteArray GetLineComment(QByteArrayView Text) {
+  // Every command's comment is sought here, so only the comment itself is
+  // copied.
+  const qsizetype cr = Text.indexOf(kCR);
+  if (cr < 0 || cr + 2 > Text.size()) return {};
+  const QByteArrayView line = Text.first(cr);
+  const qsizetype slashes = line.indexOf("//");
+  if (slashes < 0) return {};
+  return trimControls(line.sliced(slashes + 2)).toByteArray();
 }
 
 int LimitTo30000(int Value) {

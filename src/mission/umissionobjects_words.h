@@ -4,6 +4,7 @@
 // (CR and TAB belong to words).
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include "mission/hovtypes.h"
 
@@ -27,8 +28,9 @@ QByteArray FirstWord(const QByteArray& S);
 int FirstWordEnd(const QByteArray& S);
 
 // The trimmed text after the first "//" of the line that Text starts with;
-// empty when that line has none or no carriage return ends it.
-QByteArray GetLineComment(const QByteArray& Text);
+// empty when that line has none or no carriage return ends it (one that is
+// the last character of Text does not count).
+QByteArray GetLineComment(QByteArrayView Text);
 
 // Values above 30000 or below 0 become 30000.
 int LimitTo30000(int Value);

@@ -44,36 +44,44 @@ QByteArray CombineWithScriptKey(QByteArray Bytes) {
 
 QByteArray NormaliseScript(QByteArray Text) {
   // Every reading of a script passes here, several times per load, so the
-  // text is read once and written once. Tabs and quotes become blanks, a
-  // line end a blank-padded CR, a "!" gets a blank before it.
-  QByteArray mapped;
-  mapped.reserve(Text.size() + Text.size() / 4);
+  // text is read once and written once, through plain pointers. Tabs and
+  // quotes become blanks, a line end a blank-padded CR, a "!" gets a blank
+  // before it.
+  const qsizetype size = Text.size();
+  if (size == 0) return Text;
+  // A line end, the longest, becomes three characters.
+  QByteArray mapped(size * 3, Qt::Uninitialized);
+  const char* in = Text.constData();
+  char* const begin = mapped.data();
+  char* out = begin;
   qsizetype longestRun = 0;
   qsizetype run = 0;
-  auto blank = [&] { longestRun = std::max(longestRun, ++run); mapped.append(' '); };
-  for (const char c : std::as_const(Text)) {
+  auto blank = [&] {
+    longestRun = std::max(longestRun, ++run);
+    *out++ = ' ';
+  };
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = in[i];
     switch (c) {
       case '\t':
       case '"':
+      case ' ':
         blank();
         break;
       case '\n':
       case '\r':
         blank();
-        mapped.append('\r');
+        *out++ = '\r';
         run = 0;
         blank();
         break;
       case '!':
         blank();
-        mapped.append('!');
+        *out++ = '!';
         run = 0;
         break;
-      case ' ':
-        blank();
-        break;
       default:
-        mapped.append(c);
+        *out++ = c;
         run = 0;
     }
   }
@@ -82,20 +90,22 @@ QByteArray NormaliseScript(QByteArray Text) {
   // which is one blank for every run of up to 2^20.
   int passes = 0;
   while (passes < 20 && (qsizetype(1) << passes) < longestRun) ++passes;
-  if (passes == 0) return mapped;
-  const qsizetype halving = qsizetype(1) << passes;
-  qsizetype out = 0;
-  for (qsizetype i = 0; i < mapped.size();) {
-    if (mapped[i] != ' ') {
-      mapped[out++] = mapped[i++];
-      continue;
+  if (passes > 0) {
+    const qsizetype halving = qsizetype(1) << passes;
+    const char* const end = out;
+    out = begin;
+    for (const char* p = begin; p < end;) {
+      if (*p != ' ') {
+        *out++ = *p++;
+        continue;
+      }
+      const char* runEnd = p;
+      while (runEnd < end && *runEnd == ' ') ++runEnd;
+      for (qsizetype k = (runEnd - p + halving - 1) / halving; k > 0; --k) *out++ = ' ';
+      p = runEnd;
     }
-    qsizetype end = i;
-    while (end < mapped.size() && mapped[end] == ' ') ++end;
-    for (qsizetype k = (end - i + halving - 1) / halving; k > 0; --k) mapped[out++] = ' ';
-    i = end;
   }
-  mapped.truncate(out);
+  mapped.truncate(out - begin);
   return mapped;
 }
 

@@ -41,7 +41,8 @@ QByteArray LineComment(const QByteArray& text, int position) {
   const qsizetype from = qMax(0, position);
   const qsizetype cr = text.indexOf(kCR, from);
   if (cr < 0) return {};
-  QByteArray comment = GetLineComment(text.mid(from, cr - from + 2));
+  const QByteArrayView rest = QByteArrayView(text).sliced(qMin(from, text.size()));
+  QByteArray comment = GetLineComment(rest.first(qMin(cr - from + 2, rest.size())));
   // A command further on the line ("// see !ADD_WARE 2 50") is read as a
   // command of its own. Kept in the comment as well, it would be written
   // back with it and read once more at every save and reopen.
@@ -213,7 +214,8 @@ using namespace missionread;
 
 void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
                                   const QByteArray& Command, int Position) {
-  QString section = QStringLiteral("01: ") + rsextractingparams;
+  // The section is named only in a report: every command passes here.
+  bool processing = false;
   try {
     TCommandContext c{*this, MissionHost ? MissionHost->TreeView() : nullptr,
                       Code, Text, Command, Position, {}, {}};
@@ -222,7 +224,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
     if (c.Code == hvoSetStorehouse) RewriteStorehouse(c);
 
-    section = QStringLiteral("02: ") + rsproccessingitem;
+    processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
       try {
         RunCommandPart(c);
@@ -262,6 +264,8 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       if (!classifyException(std::current_exception(), &LoadSummary.Failure)) throw;
       return;
     }
+    const QString section = processing ? QStringLiteral("02: ") + rsproccessingitem
+                                       : QStringLiteral("01: ") + rsextractingparams;
     const QString last =
         codepage::toText(Command) + QStringLiteral(" at index ") + QString::number(Position);
     if (!ReportCaughtError(std::current_exception(), QStringLiteral("Command Processing Function"),

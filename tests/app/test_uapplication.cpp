@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTabWidget>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/uapplication.h"
@@ -51,4 +56,27 @@ TEST(GeneralErrorHandler, ShowsWhatEscapedWithOKToGoOnAndCancelToEnd) {
     EXPECT_EQ(script.records()[0].message.buttons, prompts::Ok | prompts::Cancel);
     EXPECT_EQ(script.records()[0].message.text, text);
   }
+}
+
+// Painting with one helper thread paints what painting with one per core
+// paints: a page control reaching down a tall window, whose frame lines are
+// the fills Qt hands to its threads.
+TEST(PaintingThreads, OneHelperThreadPaintsTheSameAsOnePerCore) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int before = pool->maxThreadCount();
+  auto paint = [] {
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("Map"));
+    tabs.addTab(new QWidget, QStringLiteral("Script"));
+    tabs.resize(1200, 900);
+    return tabs.grab().toImage();
+  };
+  pool->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
+  const QImage perCore = paint();
+  KeepPaintingOnOneHelperThread();
+  EXPECT_EQ(pool->maxThreadCount(), 1);
+  const QImage oneHelper = paint();
+  pool->setMaxThreadCount(before);
+  ASSERT_FALSE(perCore.isNull());
+  EXPECT_EQ(oneHelper, perCore);
 }

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 
 #include "app/startup_fixture.h"
+#include "mission/CustomMapImage.h"
 #include "picturelists.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
@@ -158,6 +159,33 @@ TEST_F(MapPanel, HidingAndShowingTheMapDoesNotVisitItsPictures) {
   }
   EXPECT_EQ(item->events, 0);
   EXPECT_TRUE(w.sbMapScene->isActive());
+}
+
+// The view leaves the painter's state to the pictures: a picture cut to its
+// control leaves no cut behind for those drawn after it.
+TEST_F(MapPanel, APictureCutToItsControlLeavesTheNextPicturesWhole) {
+  QPixmap own(60, 60);
+  own.fill(Qt::red);
+  auto* cut = new TMapImage;
+  cut->SetPicture(own);
+  cut->SetBounds(0, 0, 40, 40);
+  QPixmap green(40, 40);
+  green.fill(Qt::green);
+  auto* beside = new TMapImage;
+  beside->SetSourceImage(&green);
+  beside->SetPosition(40, 0);
+  beside->setZValue(cut->zValue() + 1);
+  w.sbMapScene->addItem(cut);
+  w.sbMapScene->addItem(beside);
+  w.resize(1200, 900);
+  w.pnlScrollBoxHolder->show();
+  QApplication::processEvents();
+  const QImage shot = w.sbMap->viewport()->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(w.sbMap->mapFromScene(QPointF(20, 20))), QColor(Qt::red));
+  EXPECT_EQ(shot.pixelColor(w.sbMap->mapFromScene(QPointF(60, 20))), QColor(Qt::green));
+  EXPECT_EQ(shot.pixelColor(w.sbMap->mapFromScene(QPointF(20, 50))), QColor(Qt::black));
+  delete beside;
+  delete cut;
 }
 
 TEST_F(MapPanel, TheViewShowsTerrainUnderEveryTileAtAnySizeAndAfterEveryResize) {

@@ -119,6 +119,52 @@ TEST(MapPicture, OwnPictureFollowsStretchAndCentre) {
   EXPECT_EQ(out.pixelColor(39, 39), QColor(Qt::red));
 }
 
+// A repaint of part of the view (the strip a scroll uncovers) paints there
+// alone: a picture reaching out of it, or an own picture larger than its
+// control, leaves what stands beside it as it was.
+TEST(MapPicture, PaintsOnlyWhereTheRepaintReaches) {
+  const struct {
+    const char* name;
+    bool own;
+  } cases[] = {{"a master picture", false}, {"an own picture larger than its control", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QGraphicsScene scene;
+    scene.setSceneRect(0, 0, 60, 60);
+    auto* picture = new TMapImage();
+    scene.addItem(picture);
+    QPixmap master(40, 40);
+    master.fill(Qt::red);
+    QPixmap own(60, 60);
+    own.fill(Qt::red);
+    if (c.own) {
+      picture->SetPicture(own);
+      picture->SetBounds(0, 0, 40, 40);
+    } else {
+      picture->SetSourceImage(&master);
+    }
+    QImage screen(60, 60, QImage::Format_ARGB32);
+    screen.fill(Qt::green);
+    {
+      QPainter painter(&screen);
+      painter.setClipRect(0, 0, 20, 60);
+      scene.render(&painter, QRectF(0, 0, 60, 60), QRectF(0, 0, 60, 60));
+    }
+    EXPECT_EQ(screen.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(screen.pixelColor(30, 10), QColor(Qt::green));
+    EXPECT_EQ(screen.pixelColor(10, 50), QColor(Qt::green));
+
+    // Drawn whole, an own picture is still cut to its control.
+    screen.fill(Qt::green);
+    {
+      QPainter painter(&screen);
+      scene.render(&painter, QRectF(0, 0, 60, 60), QRectF(0, 0, 60, 60));
+    }
+    EXPECT_EQ(screen.pixelColor(39, 39), QColor(Qt::red));
+    EXPECT_EQ(screen.pixelColor(45, 45), QColor(Qt::green));
+  }
+}
+
 TEST(MapPicture, DestinationRectangle) {
   const struct {
     QSize picture, client;

@@ -11,7 +11,7 @@ TEST_F(MapObjects, EachObjectGetsItsTreePictureAtItsOffsetFromTheTile) {
       {1, 1, 255, -1, {}},
       {2, 1, 61, 79, {40, 0}},         // exactly on the tile's corner
       {3, 1, 0, 80, {80 - 16, -16}},
-      {4, 1, 26, 0, {120, 0}},         // no picture of its own: the empty one
+      {4, 1, 26, -1, {}},              // no picture of its own: the empty one, none made
       {1, 2, 1, 1, {0, 40 + 18}},
       {2, 2, 220, 78, {40 - 20, 40 - 64}},
       {3, 2, 97, 35, {80 - 13, 40 - 37}},
@@ -43,14 +43,18 @@ TEST_F(MapObjects, EachObjectGetsItsTreePictureAtItsOffsetFromTheTile) {
   }
 }
 
-TEST_F(MapObjects, AShortFileGivesEveryMissingTileTheEmptyPicture) {
-  loadMap(testmaps::mapBytes(10, 10, [](int, int) { return testmaps::TileBytes{}; }).left(8 + 23 * 50));
+TEST_F(MapObjects, AShortFileMakesNoPictureOnTheTilesPastItsEnd) {
+  // Past its end a file reads as object 26, which has no picture of its own.
+  loadMap(testmaps::mapBytes(10, 10, [](int x, int y) {
+            return testmaps::TileBytes{0, 0, x == 3 && y == 2 ? 5 : 255};
+          }).left(8 + 23 * 50));
+  ASSERT_EQ(map->Tiles[10][10].MapObject, 26);
+  const int before = int(scene.items().size());
   map->CreateMapObjectImages();
-  EXPECT_EQ(map->ObjectImages[10][5], nullptr);
-  for (const QPoint tile : {QPoint(1, 6), QPoint(10, 10)}) {
-    QGraphicsPixmapItem* image = map->ObjectImages[tile.x()][tile.y()];
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->pixmap().cacheKey(), pictures.ilTrees[0].cacheKey());
+  EXPECT_EQ(int(scene.items().size()), before + 1);
+  ASSERT_NE(map->ObjectImages[3][2], nullptr);
+  for (const QPoint tile : {QPoint(10, 5), QPoint(1, 6), QPoint(10, 10)}) {
+    EXPECT_EQ(map->ObjectImages[tile.x()][tile.y()], nullptr) << tile.x() << ", " << tile.y();
   }
 }
 
