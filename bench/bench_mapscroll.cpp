@@ -68,6 +68,24 @@ struct Scroller {
   QGraphicsView& view() { return *windows.window->sbMap; }
   bool mapLoaded() const { return MapData != nullptr && MapData->SizeX == 220; }
 
+  // Takes a step along the path in the window's view and then in the bare
+  // one for every iteration, and reports both; returns the steps taken.
+  int Steps(benchmark::State& state, const std::function<void(QGraphicsView&, int, int)>& step) {
+    Path path((TMapData::MaxMapSize - 1) * TMapData::TileSize - view().viewport()->width());
+    std::vector<double> program;
+    std::vector<double> floor;
+    for (auto _ : state) {
+      const double ms = benchwindow::MillisecondsOf([&] { step(view(), path.x, path.y); });
+      program.push_back(ms);
+      state.SetIterationTime(ms / 1000.0);
+      floor.push_back(benchwindow::MillisecondsOf([&] { step(bare, path.x, path.y); }));
+      path.Next();
+    }
+    benchwindow::ReportAgainstFloor(state, program, floor);
+    state.counters["scene_items"] = double(shown.pictures.size());
+    return int(program.size());
+  }
+
   Setting setting;
   prompts::ScriptedPrompts prompts;
   Windows windows;
@@ -88,18 +106,7 @@ void BM_ScrollAcrossTheMap(benchmark::State& state) {
   ScrollTo(view, 0, 0, screen);
   ScrollTo(s.bare, 0, 0, bareScreen);
 
-  Path path((TMapData::MaxMapSize - 1) * TMapData::TileSize - view.viewport()->width());
-  std::vector<double> program;
-  std::vector<double> floor;
-  for (auto _ : state) {
-    const double ms = benchwindow::MillisecondsOf([&] { ScrollTo(view, path.x, path.y, screen); });
-    program.push_back(ms);
-    state.SetIterationTime(ms / 1000.0);
-    floor.push_back(benchwindow::MillisecondsOf([&] { ScrollTo(s.bare, path.x, path.y, bareScreen); }));
-    path.Next();
-  }
-  benchwindow::ReportAgainstFloor(state, program, floor);
-  state.counters["scene_items"] = double(s.shown.pictures.size());
+  s.Steps(state, [&](QGraphicsView& v, int x, int y) { ScrollTo(v, x, y, &v == &view ? screen : bareScreen); });
 }
 
 // One step as the shown window takes it: the view scrolls what it already
@@ -132,37 +139,18 @@ void BM_ScrollOnScreen(benchmark::State& state) {
   });
   view.viewport()->installEventFilter(&counter);
 
-  Path path((TMapData::MaxMapSize - 1) * TMapData::TileSize - view.viewport()->width());
-  std::vector<double> program;
-  std::vector<double> floor;
-  for (auto _ : state) {
-    const double ms = benchwindow::MillisecondsOf([&] { ScrollShownTo(view, path.x, path.y); });
-    program.push_back(ms);
-    state.SetIterationTime(ms / 1000.0);
-    floor.push_back(benchwindow::MillisecondsOf([&] { ScrollShownTo(s.bare, path.x, path.y); }));
-    path.Next();
-  }
+  const int steps = s.Steps(state, ScrollShownTo);
   view.viewport()->removeEventFilter(&counter);
-  benchwindow::ReportAgainstFloor(state, program, floor);
-  state.counters["scene_items"] = double(s.shown.pictures.size());
-  state.counters["painted_px"] = program.empty() ? 0 : painted / double(program.size());
+  state.counters["painted_px"] = steps > 0 ? painted / double(steps) : 0;
   state.counters["view_px"] = double(view.viewport()->width()) * view.viewport()->height();
 }
 
-BENCHMARK(BM_ScrollAcrossTheMap)
-    ->Arg(2500)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_ScrollOnScreen)
-    ->Arg(2500)
-    ->Arg(10000)
-    ->Arg(40000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2.0);
+void MissionSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(2500)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+}
+
+BENCHMARK(BM_ScrollAcrossTheMap)->Apply(MissionSizes);
+BENCHMARK(BM_ScrollOnScreen)->Apply(MissionSizes);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
-// The map reader, TMapData::LoadFromFile, on any bytes. The map it reads
-// into already holds an earlier map, as in the program, so that stale tiles
-// beyond a smaller new map are drawn around too.
+// The map reader, TMapData::LoadFromFile, on any bytes. As in the program,
+// one map with its view reads file after file, and the map it reads into
+// already holds an earlier map, so that stale tiles beyond a smaller new map
+// are drawn around too.
 //
 // Promises: a refused file is reported (one error naming the file) and
 // leaves the earlier map as it was, tile for tile; an accepted one reports
@@ -37,9 +38,11 @@ struct Host {
   QTemporaryDir dir;
   TileGrid earlierTiles{};
   QString path;
-  QGraphicsView view;
+  QGraphicsScene scene;
+  QGraphicsView view{&scene};
   QLabel miniMap;
   QPixmap cursor{TMapData::TileSize, TMapData::TileSize};
+  std::unique_ptr<TMapData> map;
 };
 Host* host = nullptr;
 
@@ -113,14 +116,9 @@ void readAndDraw(const uint8_t* data, size_t size, bool drawRefused) {
   prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
   prompts.clear();
 
-  // A scene of its own for each input, as a map of its own for each: what
-  // one input leaves in a scene slows the next. It goes before the map, in
-  // one sweep: picture by picture, each taking itself out of a full scene,
-  // the teardown would cost more than the input.
-  auto scene = std::make_unique<QGraphicsScene>();
-  host->view.setScene(scene.get());
-  TMapData map(host->view, host->miniMap, PictureLists::instance(), host->cursor);
-  map.CreateViewImages();
+  // The view pictures of the last input stay, as in the program, blank
+  // after the load, with their canvases for this map's blocks.
+  TMapData& map = *host->map;
   fillWithEarlierMap(map);
 
   const bool loaded = map.LoadFromFile(host->path);
@@ -144,13 +142,14 @@ void readAndDraw(const uint8_t* data, size_t size, bool drawRefused) {
   prompts.clear();
   if (loaded || drawRefused) draw(map);
   FUZZ_EXPECT(prompts.messages().isEmpty());
-  host->view.setScene(nullptr);
-  scene.reset();
-  // Nothing of this input stays for the next: libFuzzer takes an input that
-  // leaves more allocations than it found for a possible leak and runs it
-  // again with a whole-heap leak check, which costs more than the input.
-  // The file goes too, so that the next input writes a new one instead of
-  // truncating this one, which makes the file system flush it.
+  // Nothing of this input stays for the next but what the map keeps from
+  // every map it reads; its map objects go, as before every map the program
+  // reads. libFuzzer takes an input that leaves more allocations than it
+  // found for a possible leak and runs it again with a whole-heap leak
+  // check, which costs more than the input. The file goes too, so that the
+  // next input writes a new one instead of truncating this one, which makes
+  // the file system flush it.
+  map.FreeMapObjectImages();
   host->miniMap.clear();
   QFile::remove(host->path);
 }
@@ -165,7 +164,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   host->view.resize(kViewWidth, kViewHeight);
   host->miniMap.resize(TMapData::MiniMapSize, TMapData::MiniMapSize);
   makeEarlierTiles(host->earlierTiles);
-  PictureLists::instance();
+  host->map = std::make_unique<TMapData>(host->view, host->miniMap, PictureLists::instance(), host->cursor);
+  host->map->CreateViewImages();
   // A width of 0 is refused: the earlier map, drawn as every refused file
   // leaves it.
   const uint8_t refused[TMapData::HeaderBytes] = {};

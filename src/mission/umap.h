@@ -43,6 +43,9 @@ struct TMyVisibleImageData {
   bool InUse = false;  // shows a block that the current redraw wants
   int32_t BlockX = 0;  // the block shown; NoBlock in both = none, so it is drawn again
   int32_t BlockY = 0;
+  // The block canvas the picture showed before it was made blank, kept for
+  // the next block it shows.
+  QPixmap SpareCanvas;
 };
 
 // Where a map object's picture stands relative to its tile's top-left
@@ -204,6 +207,9 @@ class TMapData {
   // another does not gather a router per map, each handling every event.
   QPointer<QObject> mouseRouter_;
   QPointer<QLabel> imMiniMap_;
+  // One past the largest x or y of a map-object picture made since the last
+  // freeing; no picture stands at or beyond it.
+  int objectImagesEnd_ = 0;
 };
 
 // The one map of the program, made by the main window at start-up.

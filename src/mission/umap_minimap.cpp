@@ -28,16 +28,17 @@ void TMapData::DrawMiniMap() {
     known[i] = i < pictures_.ilMiniMapTiles.size() &&
                topLeftPixel(pictures_.ilMiniMapTiles[i], &colours[i]);
   }
-  // The map's last row and column are not shown.
+  // The map's last row and column are not shown; every tile drawn is on
+  // the map.
   for (int y = 1; y <= SizeY - 1 && y <= MiniMapSize; ++y) {
     for (int x = 1; x <= SizeX - 1 && x <= MiniMapSize; ++x) {
-      if (!OnMap(x, y)) continue;
       const int terrain = Tiles[x][y].Terrain;
       if (terrain < 0 || terrain > 255 || !known[terrain]) continue;
       MiniMapCanvas.setPixel(x - 1, y - 1, colours[terrain]);
     }
   }
-  MiniMapBitmap = MiniMapCanvas.copy();
+  // Shared until the canvas is drawn on.
+  MiniMapBitmap = MiniMapCanvas;
   ShowMiniMap();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <algorithm>
 
 #include "mission/umap.h"
 #include "picturelists.h"
@@ -72,6 +73,7 @@ void TMapData::CreateMapObjectImages() {
         if (!scene_) continue;
         image = new QGraphicsPixmapItem;
         scene_->addItem(image);
+        objectImagesEnd_ = std::max({objectImagesEnd_, x + 1, y + 1});
       }
       // A picture number the tree list does not hold shows nothing.
       const bool known = e.Picture >= 0 && e.Picture < pictures_.ilTrees.size();
@@ -85,14 +87,18 @@ void TMapData::CreateMapObjectImages() {
 
 void TMapData::FreeMapObjectImages() {
   SetMapSceneIndexed(scene_, false);
+  // Once the scene is gone it has taken its items with it.
+  const bool owned = scene_;
   // Last made, first deleted: the scene then drops each picture from the
-  // end of its lists instead of shifting every later one down.
-  for (int y = MaxMapSize; y >= 0; --y) {
-    for (int x = MaxMapSize; x >= 0; --x) {
+  // end of its lists instead of shifting every later one down. Only the
+  // part of the grid that pictures were made in is looked at.
+  for (int y = objectImagesEnd_ - 1; y >= 0; --y) {
+    for (int x = objectImagesEnd_ - 1; x >= 0; --x) {
       QGraphicsPixmapItem*& image = ObjectImages[x][y];
-      // Once the scene is gone it has taken its items with it.
-      if (scene_) delete image;
+      if (!image) continue;
+      if (owned) delete image;
       image = nullptr;
     }
   }
+  objectImagesEnd_ = 0;
 }

@@ -5,6 +5,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "mission/umap.h"
@@ -38,6 +39,11 @@ void TMapData::MakeViewImage(int index) {
     view.Image->setZValue(TerrainZ);
     scene_->addItem(view.Image);
   }
+  // Every map load makes the pictures blank: a canvas they showed stays
+  // aside, so that the next map's blocks are drawn over it instead of over
+  // new 6.5 MB ones.
+  const QPixmap shown = view.Image->pixmap();
+  if (shown.size() == QSize(BlockSize, BlockSize)) view.SpareCanvas = shown;
   view.Image->setPixmap(QPixmap());
   view.Image->setPos(view.BlockX * BlockSize, view.BlockY * BlockSize);
 }
@@ -116,6 +122,11 @@ void TMapData::RenderBlock(QGraphicsPixmapItem* Image, int BlockX, int BlockY) {
   // A block is drawn over the picture's own canvas when it has one: each
   // is 6.5 MB, and scrolling draws a block for every one coming into view.
   QPixmap canvas = Image->pixmap();
+  if (canvas.size() != QSize(BlockSize, BlockSize)) {
+    for (TMyVisibleImageData& view : ViewImages) {
+      if (view.Image == Image) canvas = std::exchange(view.SpareCanvas, QPixmap());
+    }
+  }
   if (canvas.size() == QSize(BlockSize, BlockSize)) {
     // The canvas is then held here alone, and drawing does not copy it.
     Image->setPixmap(QPixmap());

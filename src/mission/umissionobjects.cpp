@@ -11,8 +11,10 @@
 TMissionData* MissionData = nullptr;
 int CurrentTeam = 0;
 
-TMapImage* NewMapPicture() {
+TMapImage* NewMapPicture(bool Visible) {
   auto* picture = new TMapImage();
+  // Hidden before it joins the scene, which then has nothing to note.
+  picture->setVisible(Visible);
   if (MissionHost) {
     if (QGraphicsScene* scene = MissionHost->MapScene()) scene->addItem(picture);
   }
@@ -49,8 +51,7 @@ TGenericMissionObject::TGenericMissionObject(THoVObjectType AObjectType, QTreeWi
   if (IsDrawnOnMap(ObjectType)) {
     // The picture shows nothing until the mission state shows the object.
     Image = NewMapPicture();
-    TeamMarker = NewMapPicture();
-    TeamMarker->setVisible(false);
+    TeamMarker = NewMapPicture(false);
     if (ObjectType == hvoBuilding) DamageImage = NewMapPicture();
   }
 }

@@ -194,9 +194,9 @@ bool CaptionStartsWith(const QString& Caption, const QString& Prefix);
 // Number of nodes at any depth.
 int TreeNodeCount(QTreeWidget* Tree);
 
-// A new map picture on the map view's scene (when the window has one); the
-// caller owns it.
-TMapImage* NewMapPicture();
+// A new map picture, shown or hidden, on the map view's scene (when the
+// window has one); the caller owns it.
+TMapImage* NewMapPicture(bool Visible = true);
 // Frees the pictures, in time that follows their number and not the number
 // of pictures on the map. Each QPointer to one of them is null on return.
 void FreeMapPictures(const QList<TMapImage*>& Pictures);
@@ -461,8 +461,16 @@ class TMissionData {
   void UpdateTeamSelector();
   void LayoutPlacementPage();
   void LoadMissionMap();
-  // The cells each object was entered in, for ForgetObject.
-  QHash<const TGenericMissionObject*, QVector<QPoint>> enteredCells_;
+  // The cells each object was entered in, for ForgetObject: per object the
+  // last of its entries in a list shared by all, each entry naming the one
+  // before (numbers count from 1; 0 ends a chain). A redraw enters every
+  // object anew, so no object keeps a record of its own on the heap.
+  struct TEnteredCell {
+    QPoint Cell;
+    int Previous = 0;
+  };
+  QHash<const TGenericMissionObject*, int> lastEntered_;
+  std::vector<TEnteredCell> enteredCells_;
   // Set while the grid is rebuilt and walked; a refresh asked for then
   // waits for the next one.
   bool drawing_ = false;

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -64,8 +66,6 @@ int CodePicture(const std::array<int, N>& codes, int index, int base) {
   return codes[std::size_t(index)] + base;
 }
 
-QString Position(int x, int y) { return QString::number(x) + QLatin1Char(',') + QString::number(y); }
-
 // The node (not the first one) whose data is obj.
 QTreeWidgetItem* FindNodeOf(const TGenericMissionObject* obj) {
   QTreeWidget* tree = Tree();
@@ -117,7 +117,9 @@ bool TMissionData::AddToCellSlots(int X, int Y, TGenericMissionObject* Obj) {
   TRoadLocation* cell = TileGrid.At(X, Y);
   if (!cell || cell->ObjectCount() >= TRoadLocation::MaxObjects) return false;
   cell->Objects.push_back(Obj);
-  enteredCells_[Obj].append(QPoint(X, Y));
+  int& last = lastEntered_[Obj];
+  enteredCells_.push_back({QPoint(X, Y), last});
+  last = int(enteredCells_.size());
   return true;
 }
 
@@ -130,19 +132,22 @@ bool TMissionData::EnterInCell(int X, int Y, TGenericMissionObject* Obj) {
 }
 
 void TMissionData::ForgetObject(const TGenericMissionObject* Obj) {
-  auto it = enteredCells_.find(Obj);
-  if (it == enteredCells_.end()) return;
-  for (const QPoint& p : it.value()) {
-    if (TRoadLocation* cell = TileGrid.At(p.x(), p.y())) {
+  const auto it = lastEntered_.constFind(Obj);
+  if (it == lastEntered_.constEnd()) return;
+  for (int entry = it.value(); entry > 0 && std::size_t(entry) <= enteredCells_.size();) {
+    const TEnteredCell& e = enteredCells_[std::size_t(entry) - 1];
+    if (TRoadLocation* cell = TileGrid.At(e.Cell.x(), e.Cell.y())) {
       auto& objects = cell->Objects;
       objects.erase(std::remove(objects.begin(), objects.end(), Obj), objects.end());
     }
+    entry = e.Previous;
   }
-  enteredCells_.erase(it);
+  lastEntered_.erase(it);
 }
 
 void TMissionData::EmptyGrid() {
   TileGrid.Clear();
+  lastEntered_.clear();
   enteredCells_.clear();
 }
 
@@ -395,49 +400,90 @@ QString AIGroupName(int AITroopType) {
   return *words[AITroopType];
 }
 
+namespace {
+
+// Every redraw makes the caption of every object drawn, almost always the
+// one its node already shows: it is built in a buffer kept between calls,
+// and a node gets a copy of its own only when its caption changes.
+class TCaptionText {
+ public:
+  explicit TCaptionText(QString& buffer) : s_(buffer) { s_.truncate(0); }
+  TCaptionText& operator<<(const QString& text) {
+    s_.append(text);
+    return *this;
+  }
+  TCaptionText& operator<<(QLatin1StringView text) {
+    s_.append(text);
+    return *this;
+  }
+  TCaptionText& operator<<(int n) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    s_.append(QLatin1StringView(digits, end - digits));
+    return *this;
+  }
+  TCaptionText& Position(int x, int y) { return *this << x << QLatin1StringView(",") << y; }
+
+ private:
+  QString& s_;
+};
+
+}  // namespace
+
 void TGenericMissionObject::UpdateMapCaption() {
   if (!Node) return;
-  const QString at = QStringLiteral(" ") + rsat + QStringLiteral(" ") + Position(X, Y);
-  const QString comment = QStringLiteral(" // ") + Comment;
-  QString caption;
+  static QString buffer;
+  TCaptionText caption(buffer);
+  const QLatin1StringView blank(" ");
+  auto at = [&] { caption << blank << rsat << blank; caption.Position(X, Y); };
+  auto comment = [&] { caption << QLatin1StringView(" // ") << Comment; };
   int picture = NoPicture;
   switch (ObjectType) {
     case hvoBuilding:
-      caption = NameFrom(&THoVDialogTextObject::BuildingNames, BuildingType) + at;
-      if (Damage != 0) {
-        caption += QStringLiteral(" ") + rswithdamage + QStringLiteral(" ") +
-                   QString::number(Damage);
-      }
-      caption += comment;
+      caption << NameFrom(&THoVDialogTextObject::BuildingNames, BuildingType);
+      at();
+      if (Damage != 0) caption << blank << rswithdamage << blank << Damage;
+      comment();
       picture = CodePicture(BuildingCodes, BuildingType, 6);
       break;
     case hvoRoad:
-      caption = rsroad + at;
+      caption << rsroad;
+      at();
       break;
     case hvoPloughfield:
-      caption = rsploughfield + at;
+      caption << rsploughfield;
+      at();
       break;
     case hvoWineField:
-      caption = rswinefield + at;
+      caption << rswinefield;
+      at();
       break;
     case hvoAnimals:
-      caption = NameFrom(&THoVDialogTextObject::AnimalNames, AnimalType) + at + comment;
+      caption << NameFrom(&THoVDialogTextObject::AnimalNames, AnimalType);
+      at();
+      comment();
       picture = CodePicture(AnimalCodes, AnimalType, 31);
       break;
     case hvoUnit:
-      caption = NameFrom(&THoVDialogTextObject::UnitNames, UnitType) + at + comment;
+      caption << NameFrom(&THoVDialogTextObject::UnitNames, UnitType);
+      at();
+      comment();
       picture = CodePicture(UnitCodes, UnitType, 40);
       break;
     case hvoClearUp:
-      caption = rsradius + QStringLiteral(" ") + QString::number(Radius) + at + comment;
+      caption << rsradius << blank << Radius;
+      at();
+      comment();
       picture = 98;
       break;
     case hvoCenterScreen:
-      caption = rscenterscreenat + QStringLiteral(" ") + Position(X, Y);
+      caption << rscenterscreenat << blank;
+      caption.Position(X, Y);
       picture = 38;
       break;
     case hvoAIStartPosition:
-      caption = rsaistartposition + QStringLiteral(": ") + Position(X, Y);
+      caption << rsaistartposition << QLatin1StringView(": ");
+      caption.Position(X, Y);
       picture = 130;
       break;
     case hvoAIDefence: {
@@ -446,27 +492,30 @@ void TGenericMissionObject::UpdateMapCaption() {
       constexpr int troops[THoVAITroupTypesCount] = {hvtAxeFighter, hvtLanceCarrier, hvtBowman,
                                                      hvtScout};
       const bool known = AITroopType >= 0 && AITroopType < THoVAITroupTypesCount;
-      caption = AIGroupName(AITroopType) + at + comment;
+      caption << AIGroupName(AITroopType);
+      at();
+      comment();
       if (known) picture = TroopCodes[std::size_t(troops[AITroopType])] + 86;
       break;
     }
     case hvoTroups:
-      caption = QString::number(Amount) + QStringLiteral(" ") +
-                NameFrom(&THoVDialogTextObject::TroopNames, TroopType) + at;
+      caption << Amount << blank << NameFrom(&THoVDialogTextObject::TroopNames, TroopType);
+      at();
       if (MoveX != -1) {
-        caption += QStringLiteral(" ") + rsmovingto + QStringLiteral(" ") + Position(MoveX, MoveY);
+        caption << blank << rsmovingto << blank;
+        caption.Position(MoveX, MoveY);
       }
       if (AttackX != -1) {
-        caption += QStringLiteral(" ") + rsattackingto + QStringLiteral(" ") +
-                   Position(AttackX, AttackY);
+        caption << blank << rsattackingto << blank;
+        caption.Position(AttackX, AttackY);
       }
-      if (FullCondition) caption += QStringLiteral(" ") + rsonfullhealth;
-      caption += comment;
+      if (FullCondition) caption << blank << rsonfullhealth;
+      comment();
       picture = CodePicture(TroopCodes, TroopType, 86);
       break;
     default:
       return;
   }
-  Node->setText(0, caption);
+  if (Node->text(0) != buffer) Node->setText(0, QString(buffer.constData(), buffer.size()));
   if (picture != NoPicture) SetNodePicture(Node, picture);
 }

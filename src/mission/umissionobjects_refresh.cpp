@@ -369,17 +369,23 @@ void TMissionData::UpdateTeamSelector() {
   // for each, found in one walk rather than one search per team.
   std::array<bool, TObjectOffsets::Teams + 1> present{};
   if (QTreeWidget* tree = host->TreeView()) {
-    // The walk ends once every team is found, as the teams lead the tree.
     int found = 0;
-    for (QTreeWidgetItemIterator it(tree); *it && found < TObjectOffsets::Teams; ++it) {
-      const QString caption = (*it)->text(0);
+    auto look = [&](const QTreeWidgetItem* node) {
+      const QString caption = node->text(0);
       for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
         if (!present[std::size_t(n)] && CaptionStartsWith(caption, teams[std::size_t(n)])) {
           present[std::size_t(n)] = true;
           ++found;
         }
       }
+    };
+    // The teams are nodes of the top level: when all are there, no walk
+    // over the tens of thousands of nodes below them is needed. Otherwise
+    // the walk ends once every team is found.
+    for (int i = 0; i < tree->topLevelItemCount() && found < TObjectOffsets::Teams; ++i) {
+      look(tree->topLevelItem(i));
     }
+    for (QTreeWidgetItemIterator it(tree); *it && found < TObjectOffsets::Teams; ++it) look(*it);
   }
   for (int n = 1; n <= TObjectOffsets::Teams; ++n) {
     const QString& team = teams[std::size_t(n)];

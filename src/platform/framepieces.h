@@ -5,7 +5,8 @@
 // the frame of a page control reaching across the window waits on another
 // thread for each of its lines. Painted through clips that each hold fewer
 // pixels of any line, the same frame is painted by the painting thread
-// alone, pixel for pixel the same: each pixel lies in one clip only.
+// alone, pixel for pixel the same: each pixel lies in one clip only, and
+// the style paints the frame without clips of its own.
 
 class QStyle;
 class QTabWidget;
@@ -14,5 +15,5 @@ class QTabWidget;
 // as the application's style does; one for the whole program.
 QStyle* PiecewiseFrameStyle();
 
-// Gives the page control its frame painted in pieces.
+// Gives a page control its frame painted in pieces.
 void PaintFrameInPieces(QTabWidget* tabs);

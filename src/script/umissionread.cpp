@@ -109,6 +109,32 @@ QByteArray NormaliseScript(QByteArray Text) {
   return mapped;
 }
 
+bool IsNormalised(const QByteArray& Text) {
+  const qsizetype size = Text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = Text[i];
+    const bool blankBefore = i > 0 && Text[i - 1] == ' ';
+    switch (c) {
+      case '\t':
+      case '"':
+      case '\n':
+        return false;
+      case ' ':
+        if (blankBefore) return false;
+        break;
+      case '\r':
+        if (!blankBefore || i + 1 >= size || Text[i + 1] != ' ') return false;
+        break;
+      case '!':
+        if (!blankBefore) return false;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
 QByteArray CutAtEncodedEndOfText(const QByteArray& Text) {
   const qsizetype end = Text.indexOf(char(EndOfText ^ ScriptKey));
   return end < 0 ? Text : Text.left(end);
@@ -164,7 +190,34 @@ Source FindSource(const QString& FileName, const QByteArray& Text) {
 // and reading it back as a text file would stop.
 QByteArray NormalisedSource(const QByteArray& script, Source source) {
   QByteArray text = NormaliseScript(script);
-  return source == Source::File ? NormaliseScript(CutAtEncodedEndOfText(text)) : text;
+  if (source != Source::File) return text;
+  // Almost always the cut takes nothing, or leaves a text that a second
+  // pass would give back unchanged; the check costs far less than the pass.
+  QByteArray cut = CutAtEncodedEndOfText(text);
+  return IsNormalised(cut) ? cut : NormaliseScript(cut);
+}
+
+// Opening a file checks it and then loads it, and both read and normalise
+// the same bytes. The check's text is kept for the load that follows, which
+// takes it only when the file still holds the very same bytes.
+struct TCheckedScript {
+  QByteArray Script;
+  QByteArray Normalised;
+};
+
+TCheckedScript& LastChecked() {
+  static TCheckedScript checked;
+  return checked;
+}
+
+// The normalised text a load reads: for a file the check's when it read
+// the same bytes. What the check kept goes with the load in any case.
+QByteArray NormalisedForLoad(const QByteArray& script, Source source) {
+  const TCheckedScript checked = std::exchange(LastChecked(), TCheckedScript{});
+  if (source == Source::File && !checked.Script.isNull() && checked.Script == script) {
+    return checked.Normalised;
+  }
+  return NormalisedSource(script, source);
 }
 
 void ShowCorruptFile(bool NonEncoded) {
@@ -213,9 +266,16 @@ void RemoveIdleTeams(TMissionData& data) {
   QTreeWidget* tree = Tree();
   if (!tree) return;
   int n = 1;
-  // Counting walks the whole tree, and the count changes only when a team
-  // goes.
-  int teams = data.CountTeamNodes();
+  // Team nodes stand at the top level, numbered from 1 without a gap: their
+  // captions there bound the search as well as a count of such captions
+  // over the whole tree would, without walking it (a larger bound would
+  // send the search for a team that is not there over the whole tree).
+  // The count changes only when a team goes.
+  const QString teamWord = rsteam + QStringLiteral(" ");
+  int teams = 0;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    if (tree->topLevelItem(i)->text(0).startsWith(teamWord)) ++teams;
+  }
   while (n <= teams) {
     // The reader has just looked up every team; its answers save a walk
     // over the whole tree per team.
@@ -249,7 +309,12 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   QStringLiteral("\""));
     return false;
   }
-  if (ReadsSetMap(NormalisedSource(script, source))) return true;
+  QByteArray normalised = NormalisedSource(script, source);
+  if (ReadsSetMap(normalised)) {
+    LastChecked() = TCheckedScript{script, std::move(normalised)};
+    return true;
+  }
+  LastChecked() = TCheckedScript{};
   ShowCorruptFile(NonEncoded);
   return false;
 }
@@ -298,7 +363,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   QString section = QStringLiteral("01: Decoding file");
   try {
     const QByteArray raw = source == Source::Text ? Text : ReadScriptFile(FileName, NonEncoded);
-    const QByteArray script = NormalisedSource(raw, source);
+    const QByteArray script = NormalisedForLoad(raw, source);
     if (source == Source::File && !ReadsSetMap(script)) {
       ShowCorruptFile(NonEncoded);
       return;

@@ -24,6 +24,11 @@ QByteArray ReadScriptFile(const QString& FileName, bool NonEncoded);
 // double quotes, a blank before every "!", and runs of blanks squeezed.
 QByteArray NormaliseScript(QByteArray Text);
 
+// Whether NormaliseScript would give Text back unchanged: no tabs, quotes
+// or line feeds, single blanks only, a blank on each side of every CR and
+// one before every "!".
+bool IsNormalised(const QByteArray& Text);
+
 // What writing the text encoded and reading it back as a text file leaves:
 // everything before the first byte that encodes to 26.
 QByteArray CutAtEncodedEndOfText(const QByteArray& Text);

@@ -1,6 +1,7 @@
 // What each script command does to the mission tree: the node it adds or
 // changes, its caption and picture, and the fields of its object.
 
+#include <QStringBuilder>
 #include <QTreeWidget>
 
 #include "mission/udialogtext.h"
@@ -226,34 +227,41 @@ void SetAIPlayer(TCommandContext& c) {
 // ---------------------------------------------------------------------------
 // Placed objects
 
-TMissionTreeNode* NewObjectNode(TCommandContext& c, QTreeWidgetItem* place, const QString& group,
-                                const char* placeholder, int picture) {
-  return c.NewNode(c.Under(place, group), QString::fromLatin1(placeholder), picture);
+// The new last node of Group, made whole before it joins the tree: its
+// caption, picture and object. Each of them set on a node in the tree would
+// be a change the tree reports to its view and to the reader's node cache,
+// and a large mission has tens of thousands of such nodes. Obj knows its
+// node when Linked.
+TMissionTreeNode* AddObjectNode(QTreeWidgetItem* Group, const QString& Caption, int Picture,
+                                TGenericMissionObject* Obj, bool Linked) {
+  TMissionTreeNode* node = AddChildNode(Group, Caption, Picture, Obj);
+  if (Linked) Obj->Node = node;
+  return node;
 }
 
-void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group,
-               const char* placeholder, const QString& title, int picture) {
-  TMissionTreeNode* node = NewObjectNode(c, c.TL(), group, placeholder, picture);
-  auto* obj = new TGenericMissionObject(kind, node);
+void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, const QString& title,
+               int picture) {
+  QTreeWidgetItem* place = c.Under(c.TL(), group);
+  auto* obj = new TGenericMissionObject(kind);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
-  node->SetData(obj);
-  node->setText(0, title + At() + XY(c, 0, 1));
+  AddObjectNode(place, title % At() % XY(c, 0, 1), picture, obj, true);
 }
 
 void SetHouse(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.TL(), rsbuildings, "Unknown Building", code + 6);
-  auto* obj = new TGenericMissionObject(hvoBuilding, node);
+  QTreeWidgetItem* place = c.Under(c.TL(), rsbuildings);
+  auto* obj = new TGenericMissionObject(hvoBuilding);
   obj->Comment = c.C;
   obj->BuildingType = THoVBuildingTypes(type);
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
-  node->SetData(obj);
-  node->setText(0, ListName(&THoVDialogTextObject::BuildingNames, type) + At() + XY(c, 1, 2) +
-                       WithComment(c.C));
+  AddObjectNode(place,
+                ListName(&THoVDialogTextObject::BuildingNames, type) % At() % XY(c, 1, 2) %
+                    WithComment(c.C),
+                code + 6, obj, true);
 }
 
 void SetUnit(TCommandContext& c) {
@@ -268,10 +276,9 @@ void SetUnit(TCommandContext& c) {
   if (!animal && (code < 0 || code > 13)) throw TPassOver{};
   const int type = GameCodeToType(code, animal ? hvoAnimals : hvoUnit);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node =
-      animal ? NewObjectNode(c, c.GenericList(c.G()), rsanimals, "Unknown Animal", code + 31)
-             : NewObjectNode(c, c.TL(), rsunits, "Unknown Unit", code + 40);
-  auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit, node);
+  QTreeWidgetItem* place = animal ? c.Under(c.GenericList(c.G()), rsanimals)
+                                  : c.Under(c.TL(), rsunits);
+  auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit);
   obj->Comment = c.C;
   if (animal) {
     obj->AnimalType = THoVAnimalTypes(type);
@@ -280,17 +287,17 @@ void SetUnit(TCommandContext& c) {
   }
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
-  node->SetData(obj);
   const QString name = animal ? ListName(&THoVDialogTextObject::AnimalNames, type)
                               : ListName(&THoVDialogTextObject::UnitNames, type);
-  node->setText(0, name + At() + XY(c, 1, 2) + WithComment(c.C));
+  AddObjectNode(place, name % At() % XY(c, 1, 2) % WithComment(c.C), animal ? code + 31 : code + 40,
+                obj, true);
 }
 
 void SetGroup(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = TroopCodeToType(code);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.TL(), rstroops, "Unknown Troop", code + 86);
+  QTreeWidgetItem* place = c.Under(c.TL(), rstroops);
   auto* obj = new TGenericMissionObject(hvoTroups);
   obj->Comment = c.C;
   obj->TroopType = THoVTroupTypes(type);
@@ -304,10 +311,10 @@ void SetGroup(TCommandContext& c) {
   obj->MoveX = -1;
   obj->MoveY = -1;
   obj->FullCondition = false;
-  node->SetData(obj);
-  node->setText(0, c.Word(5) + QStringLiteral(" ") +
-                       ListName(&THoVDialogTextObject::TroopNames, type) + At() + XY(c, 1, 2) +
-                       WithComment(c.C));
+  AddObjectNode(place,
+                c.Word(5) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::TroopNames, type) %
+                    At() % XY(c, 1, 2) % WithComment(c.C),
+                code + 86, obj, false);
 }
 
 void ClearUp(TCommandContext& c) {
@@ -320,22 +327,20 @@ void ClearUp(TCommandContext& c) {
     obj->Enabled = true;
     return;
   }
-  TMissionTreeNode* node =
-      NewObjectNode(c, c.GenericList(c.GL()), rsclearups, "Unknown Clear up", 98);
-  auto* obj = new TGenericMissionObject(hvoClearUp, node);
+  QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), rsclearups);
+  auto* obj = new TGenericMissionObject(hvoClearUp);
   obj->Comment = c.C;
   obj->Radius = c.Number(2, 1);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
-  node->SetData(obj);
-  node->setText(0, rsradius + QStringLiteral(" ") + c.Word(2) + At() + XY(c, 0, 1) +
-                       WithComment(c.C));
+  AddObjectNode(place,
+                rsradius % QStringLiteral(" ") % c.Word(2) % At() % XY(c, 0, 1) % WithComment(c.C),
+                98, obj, true);
 }
 
 void SetAIDefence(TCommandContext& c) {
   const int group = AIGroupWord(c.P[3]);
-  TMissionTreeNode* node = NewObjectNode(c, c.T(), rsaidefencepositions, "Unknown AI Defence",
-                                         kAIGroupPictures[group]);
+  QTreeWidgetItem* place = c.Under(c.T(), rsaidefencepositions);
   auto* obj = new TGenericMissionObject(hvoAIDefence);
   obj->Comment = c.C;
   obj->AITroopType = THoVAITroupTypes(group);
@@ -344,8 +349,8 @@ void SetAIDefence(TCommandContext& c) {
   obj->Direction = c.Number(2, 1);
   obj->Radius = c.Number(4, 1);
   obj->AILine = THoVAILineTypes(c.Number(5, 1));
-  node->SetData(obj);
-  node->setText(0, AIGroupLabel(group) + At() + XY(c, 0, 1) + WithComment(c.C));
+  AddObjectNode(place, AIGroupLabel(group) % At() % XY(c, 0, 1) % WithComment(c.C),
+                kAIGroupPictures[group], obj, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -355,12 +360,10 @@ void UnitByStock(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = GameCodeToType(code, hvoUnitByStoreHouse);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node =
-      NewObjectNode(c, c.TL(), rsunitsatstorehouse, "Unknown unit at storehouse", code + 40);
-  auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse, node);
+  QTreeWidgetItem* place = c.Under(c.TL(), rsunitsatstorehouse);
+  auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse);
   obj->UnitType = THoVUnitsTypes(type);
-  node->SetData(obj);
-  node->setText(0, ListName(&THoVDialogTextObject::UnitNames, type));
+  AddObjectNode(place, ListName(&THoVDialogTextObject::UnitNames, type), code + 40, obj, true);
 }
 
 // Building lists are for human and multiplayer teams only.
@@ -369,17 +372,15 @@ void RequireBuildingTeam(TCommandContext& c) {
   if (kind != httHuman && kind != httMultiplayer) throw TPassOver{};
 }
 
-void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group,
-               const char* placeholder) {
+void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group) {
   RequireBuildingTeam(c);
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.GenericList(c.GL()), group, placeholder, code + 6);
-  auto* obj = new TGenericMissionObject(kind, node);
+  QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), group);
+  auto* obj = new TGenericMissionObject(kind);
   obj->BuildingType = THoVBuildingTypes(type);
-  node->SetData(obj);
-  node->setText(0, ListName(&THoVDialogTextObject::BuildingNames, type));
+  AddObjectNode(place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6, obj, true);
 }
 
 void ReleaseAllHouses(TCommandContext& c) {
@@ -400,7 +401,7 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   const int type = WareCodeToType(code);
   if (type < 0) throw TPassOver{};
   const int amount = LimitTo30000(c.Number(1, 0));
-  TMissionTreeNode* node = nullptr;
+  QTreeWidgetItem* place = nullptr;
   QString shown = Num(amount);
   if (kind == hvoWareToAll) {
     QTreeWidgetItem* group = c.Under(c.G(), rswarestoall);
@@ -411,69 +412,64 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
       group = c.Find(rsstartingsupplies + Sep() + *levels[level], group);
       if (!group) throw TPassOver{};
     }
-    node = c.NewNode(group, QStringLiteral("Unknown Ware to all"), code + 67);
+    place = group;
     shown = c.Word(1);
-  } else if (kind == hvoWareToSecond) {
-    node = NewObjectNode(c, c.TL(), rswarestosecond, "Unknown Ware to second", code + 67);
   } else {
-    node = NewObjectNode(c, c.TL(), rswares, "Unknown Ware", code + 67);
+    place = c.Under(c.TL(), kind == hvoWareToSecond ? rswarestosecond : rswares);
   }
-  auto* obj = new TGenericMissionObject(kind, node);
+  auto* obj = new TGenericMissionObject(kind);
   obj->WareType = THoVWareTypes(type);
   obj->Amount = amount;
-  node->SetData(obj);
-  node->setText(0, shown + QStringLiteral(" ") + ListName(&THoVDialogTextObject::WareNames, type));
+  AddObjectNode(place, shown % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WareNames, type),
+                code + 67, obj, true);
 }
 
 void AddWeapon(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = WeaponCodeToType(code);
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node =
-      NewObjectNode(c, c.TL(), QStringLiteral(" ") + rsweapons, "Unknown Weapon", code + 67);
-  auto* obj = new TGenericMissionObject(hvoWeapon, node);
+  QTreeWidgetItem* place = c.Under(c.TL(), QStringLiteral(" ") + rsweapons);
+  auto* obj = new TGenericMissionObject(hvoWeapon);
   obj->WeaponType = THoVWeaponTypes(type);
   obj->Amount = c.Number(1, 1);
-  node->SetData(obj);
-  node->setText(0, c.Word(1) + QStringLiteral(" ") +
-                       ListName(&THoVDialogTextObject::WeaponNames, type));
+  AddObjectNode(place,
+                c.Word(1) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WeaponNames, type),
+                code + 67, obj, true);
 }
 
-void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group,
-             const char* placeholder, int picture) {
+void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int picture) {
   const int type = GoalCodeToType(c.Number(0, 1));
   if (type < 0) throw TPassOver{};
-  TMissionTreeNode* node = NewObjectNode(c, c.GenericList(c.G()), group, placeholder, picture);
+  QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), group);
   auto* obj = new TGenericMissionObject(kind);
   obj->GoalStatus = THoVGoalStatusTypes(c.Number(1, 1));
   obj->GoalType = THoVGoalTypes(type);
   obj->PlayerIndex = c.Number(3, 1);
   obj->MessageIndex = c.Number(2, 1);
   obj->Comment = c.C;
-  node->SetData(obj);
   QString caption = TMissionData::GoalStatusText(obj) + QStringLiteral(" ") +
                     ListName(&THoVDialogTextObject::GoalTypeNames, type) + QStringLiteral(" ") +
                     rsofplayer + QStringLiteral(" ") + Num(qint64(obj->PlayerIndex) + 1);
   if (obj->MessageIndex != 0) {
     caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
   }
-  node->setText(0, caption + WithComment(c.C));
+  AddObjectNode(place, caption + WithComment(c.C), picture, obj, false);
 }
 
 void AddGoalOrMessage(TCommandContext& c) {
   if (c.P[0] != "2") {
-    AddGoal(c, hvoGoal, rsgoals, "Unknown Goal", 124);
+    AddGoal(c, hvoGoal, rsgoals, 124);
     return;
   }
-  TMissionTreeNode* node =
-      NewObjectNode(c, c.GenericList(c.G()), rsmessages, "Unknown Message", 125);
+  QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), rsmessages);
   auto* obj = new TGenericMissionObject(hvoSendMessage);
   obj->Comment = c.C;
   obj->MessageIndex = c.Number(2, 1);
   obj->MessageDelay = c.Number(3, 1);
-  node->SetData(obj);
-  node->setText(0, rsmessage + QStringLiteral(" ") + c.Word(2) + QStringLiteral(" ") + rsafter +
-                       QStringLiteral(" ") + c.Word(3) + WithComment(c.C));
+  AddObjectNode(place,
+                rsmessage % QStringLiteral(" ") % c.Word(2) % QStringLiteral(" ") % rsafter %
+                    QStringLiteral(" ") % c.Word(3) % WithComment(c.C),
+                125, obj, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -639,14 +635,14 @@ void Qualify(TCommandContext& c) {
       added = QStringLiteral(" ") + rsonfullhealth;
       break;
   }
-  node->setText(0, CutCaption(node->text(0)) + added + WithComment(obj->Comment));
+  node->setText(0, CutCaption(node->text(0)) % added % WithComment(obj->Comment));
 }
 
 }  // namespace
 
 void CopyAIAttack(TCommandContext& c) {
   const TMissionData& d = c.Data;
-  TMissionTreeNode* node = NewObjectNode(c, c.T(), rsaiattacks, "Unknown AI Attack", 138);
+  QTreeWidgetItem* place = c.Under(c.T(), rsaiattacks);
   auto* obj = new TGenericMissionObject(hvoAIAttack);
   // Type and target are kept as read, also outside their lists, so that
   // they are written back unchanged.
@@ -667,23 +663,24 @@ void CopyAIAttack(TCommandContext& c) {
     obj->Y = 1;
   }
   obj->Comment = c.C;
-  node->SetData(obj);
-  node->setText(0, rstype + Sep() + ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) +
-                       QStringLiteral(" ") + rstarget + Sep() +
-                       ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) +
-                       WithComment(obj->Comment));
+  AddObjectNode(place,
+                rstype % Sep() % ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) %
+                    QStringLiteral(" ") % rstarget % Sep() %
+                    ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) %
+                    WithComment(obj->Comment),
+                138, obj, false);
 }
 
 void RunCommandPart(TCommandContext& c) {
   switch (c.Code) {
     case hvoRoad:
-      PlaceTile(c, hvoRoad, rsroads, "Unknown Road", rsroadtitle, 35);
+      PlaceTile(c, hvoRoad, rsroads, rsroadtitle, 35);
       break;
     case hvoPloughfield:
-      PlaceTile(c, hvoPloughfield, rsploughfields, "Unknown Ploughfield", rsploughfieldtitle, 36);
+      PlaceTile(c, hvoPloughfield, rsploughfields, rsploughfieldtitle, 36);
       break;
     case hvoWineField:
-      PlaceTile(c, hvoWineField, rswinefields, "Unknown Wine Field", rswinefieldtitle, 37);
+      PlaceTile(c, hvoWineField, rswinefields, rswinefieldtitle, 37);
       break;
     case hvoBuilding: SetHouse(c); break;
     case hvoUnit:
@@ -694,8 +691,8 @@ void RunCommandPart(TCommandContext& c) {
     case hvoAIDefence: SetAIDefence(c); break;
 
     case hvoUnitByStoreHouse: UnitByStock(c); break;
-    case hvoBlockHouse: HouseList(c, hvoBlockHouse, rsblockedbuildings, "Unknown Blocked Building"); break;
-    case hvoAllowHouse: HouseList(c, hvoAllowHouse, rsallowedbuildings, "Unknown Allowed Building"); break;
+    case hvoBlockHouse: HouseList(c, hvoBlockHouse, rsblockedbuildings); break;
+    case hvoAllowHouse: HouseList(c, hvoAllowHouse, rsallowedbuildings); break;
     case hvoAllowAllBuildings: ReleaseAllHouses(c); break;
     case hvoWare:
     case hvoWareToSecond:
@@ -703,7 +700,7 @@ void RunCommandPart(TCommandContext& c) {
     case hvoWeapon: AddWeapon(c); break;
     case hvoGoal:
     case hvoSendMessage: AddGoalOrMessage(c); break;
-    case hvoLostGoal: AddGoal(c, hvoLostGoal, rslostgoals, "Unknown Lost Goal", 123); break;
+    case hvoLostGoal: AddGoal(c, hvoLostGoal, rslostgoals, 123); break;
 
     case hvoCenterScreen: CenterScreen(c); break;
     case hvoAIStartPosition: AIStartPosition(c); break;

@@ -13,7 +13,6 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMissionData;
-class TMissionTreeNode;
 
 namespace missionread {
 
@@ -54,9 +53,6 @@ struct TCommandContext {
   // The node with Prefix below Place. A missing Place passes the command
   // over; a missing node below an existing Place is an access violation.
   QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix) const;
-  // A new last child of Group with its placeholder caption and picture.
-  TMissionTreeNode* NewNode(QTreeWidgetItem* Group, const QString& Placeholder,
-                            int Picture) const;
 };
 
 // Throws HovError (AccessViolation) for a node or object that should exist.

@@ -4,6 +4,7 @@
 // of a command that fails.
 
 #include <QTreeWidget>
+#include <array>
 
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -166,7 +167,21 @@ bool TCommandContext::Multiplayer() const {
 QTreeWidgetItem* TCommandContext::G() const { return Find(rsgeneric, nullptr); }
 
 QTreeWidgetItem* TCommandContext::T() const {
-  return Find(rsteam + QStringLiteral(" ") + QString::number(qint64(CurrentTeam) + 1), nullptr);
+  // Nearly every command asks for its team: the prefixes of the usual team
+  // numbers are made once for the team word in use.
+  static QString word;
+  static std::array<QString, 64> made;
+  const qint64 number = qint64(CurrentTeam) + 1;
+  if (number < 1 || number > qint64(made.size())) {
+    return Find(rsteam + QStringLiteral(" ") + QString::number(number), nullptr);
+  }
+  if (word != rsteam) {
+    word = rsteam;
+    made.fill(QString());
+  }
+  QString& prefix = made[std::size_t(number - 1)];
+  if (prefix.isNull()) prefix = rsteam + QStringLiteral(" ") + QString::number(number);
+  return Find(prefix, nullptr);
 }
 
 QTreeWidgetItem* TCommandContext::TL() const {
@@ -201,11 +216,6 @@ QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& P
   QTreeWidgetItem* node = Find(Prefix, Place);
   if (!node) Missing("node not found");
   return node;
-}
-
-TMissionTreeNode* TCommandContext::NewNode(QTreeWidgetItem* Group, const QString& Placeholder,
-                                           int Picture) const {
-  return AddChildNode(Group, Placeholder, Picture);
 }
 
 }  // namespace missionread

@@ -173,3 +173,32 @@ TEST_F(MapView, APictureTakingAnotherBlockShowsOnlyThatBlock) {
   EXPECT_EQ(oldBlock.toImage().pixel(8 * 40 + 20, 20),
             testpictures::tileColour(testmaps::stripes(9, 1).rotation, testmaps::stripes(9, 1).terrain));
 }
+
+// A load makes the pictures blank; the next map's blocks are drawn over the
+// canvases they showed, unless a copy of one is still shown elsewhere, which
+// then keeps the old block.
+TEST_F(MapView, TheNextMapsBlocksAreDrawnOverTheCanvasesALoadSetAside) {
+  for (const bool copyHeld : {false, true}) {
+    SCOPED_TRACE(copyHeld ? "a copy held" : "no copy held");
+    loadMap(testmaps::mapBytes(40, 40), "large.map");
+    QGraphicsPixmapItem* picture = map->ViewImages[0].Image;
+    ASSERT_NE(picture, nullptr);
+    map->RenderBlock(picture, 0, 0);
+    const QPixmap held = copyHeld ? picture->pixmap() : QPixmap();
+    const QPlatformPixmap* canvas = picture->pixmap().handle();
+
+    loadMap(testmaps::mapBytes(3, 2), "small.map");
+    EXPECT_TRUE(picture->pixmap().isNull());
+    map->RenderBlock(picture, 0, 0);
+    EXPECT_EQ(picture->pixmap().handle() == canvas, !copyHeld);
+    const QImage drawn = picture->pixmap().toImage();
+    const testmaps::TileBytes t = testmaps::stripes(3, 2);
+    EXPECT_EQ(drawn.pixel(2 * 40 + 20, 40 + 20), testpictures::tileColour(t.rotation, t.terrain));
+    EXPECT_EQ(drawn.pixel(3 * 40 + 20, 20), kBlack);
+    EXPECT_EQ(drawn.pixel(20, 2 * 40 + 20), kBlack);
+    if (copyHeld) {
+      const testmaps::TileBytes old = testmaps::stripes(4, 1);
+      EXPECT_EQ(held.toImage().pixel(3 * 40 + 20, 20), testpictures::tileColour(old.rotation, old.terrain));
+    }
+  }
+}

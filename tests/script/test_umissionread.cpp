@@ -74,6 +74,27 @@ TEST_F(MissionFileTest, EncodedAndPlainFilesReadAsTheEditorTextDoes) {
   EXPECT_TRUE(prompts.messages().isEmpty());
 }
 
+// Opening checks the file and then loads it; what the check read must not
+// stand in for a file that changed in between.
+TEST_F(MissionFileTest, LoadReadsTheFileAsItIsNotAsItWasChecked) {
+  QByteArray changed = kScript;
+  changed.replace("!SET_STREET 3 4", "!SET_STREET 5 6");
+  const struct {
+    QByteArray checked;
+    QByteArray loaded;
+    const char* road;
+  } cases[] = {{kScript, kScript, "Road at 3,4"}, {kScript, changed, "Road at 5,6"}};
+  for (const auto& c : cases) {
+    Reset();
+    const QString path = Write("checked.dat", Encode(c.checked));
+    ASSERT_TRUE(TMissionData::IsValidMission(path, QByteArray(), false));
+    Write("checked.dat", Encode(c.loaded));
+    LoadFile(path, false);
+    EXPECT_EQ(Team2Roads(), QStringList{c.road});
+  }
+  EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
 TEST_F(MissionFileTest, EndOfTextMarkEndsTheScript) {
   const QByteArray after = "!SET_STREET 9 9\r\n";
   const struct {
@@ -216,6 +237,35 @@ TEST(ScriptNormalisation, LineEndsTabsQuotesAndCommandsBecomeSingleBlankWords) {
     const QByteArray once = missionread::NormaliseScript(c.in);
     EXPECT_EQ(once, c.out) << c.in.toStdString();
     EXPECT_EQ(missionread::NormaliseScript(once), once) << c.in.toStdString();
+    EXPECT_TRUE(missionread::IsNormalised(once)) << c.in.toStdString();
+  }
+}
+
+// A file's text is normalised a second time only when that would change it.
+TEST(ScriptNormalisation, ATextThatASecondPassKeepsIsKnownAsNormalised) {
+  const struct {
+    QByteArray text;
+    bool normalised;
+  } cases[] = {
+      {"", true},
+      {"abc", true},
+      {" !A 1 \r !B 2 // c \r ", true},
+      {"a b", true},
+      {"a  b", false},
+      {"a \rb", false},
+      {"a\r b", false},
+      {"a \r", false},
+      {"!A", false},
+      {"a!A", false},
+      {"a\tb", false},
+      {"a\"b", false},
+      {"a\nb", false},
+      {"a" + QByteArray((qsizetype(1) << 20) + 1, ' ') + "b", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(missionread::IsNormalised(c.text), c.normalised) << c.text.left(20).toStdString();
+    EXPECT_EQ(missionread::NormaliseScript(c.text) == c.text, c.normalised)
+        << c.text.left(20).toStdString();
   }
 }
 
@@ -318,6 +368,33 @@ TEST_F(ReaderTest, TeamsNeverNamedAreRemovedAndTheRestRenumbered) {
   EXPECT_EQ(Captions(Node({"Team 1", "Alliances"})), QStringList());
   EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 5,5"});
   EXPECT_EQ(MissionData->CountTeamNodes(), 1);
+}
+
+// However many teams there are and wherever the idle ones stand, each of
+// them goes, the last one too.
+TEST_F(ReaderTest, EveryIdleTeamGoesWhereverItStands) {
+  const struct {
+    QByteArray named;  // the teams the script enables, 0-based
+    QStringList teams;
+  } cases[] = {
+      {"0 1 2 3 4 5 6", {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6", "Team 7"}},
+      {"1 2 3 4 5 6", {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"}},
+      {"7", {"Team 1"}},
+      {"0 7", {"Team 1", "Team 2"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    QByteArray script = "!SET_MAP a.map\r\n!SET_MAX_PLAYER 8\r\n";
+    for (const QByteArray& team : c.named.split(' ')) {
+      if (!team.isEmpty()) script += "!SET_CURR_PLAYER " + team + "\r\n!SET_AI_PLAYER\r\n";
+    }
+    Reset();
+    Load(script);
+    QStringList teams;
+    for (const QString& caption : TopLevelCaptions().mid(1)) teams << caption.section(QLatin1Char(' '), 0, 1);
+    EXPECT_EQ(teams, c.teams) << c.named.toStdString();
+    EXPECT_EQ(MissionData->CountTeamNodes(), c.teams.size()) << c.named.toStdString();
+  }
 }
 
 TEST_F(ReaderTest, TeamsAfterARemovedOneMoveDownWithTheirAlliances) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
+#include <QHash>
 #include <QPointer>
 #include <functional>
 
@@ -43,17 +45,45 @@ class CommandTest : public ReaderTest {
     return node;
   }
 
+  // What a node showed and held when it joined the tree.
+  struct Joined {
+    QString caption;
+    int picture;
+    const TGenericMissionObject* obj;
+  };
+
   void Run(const std::vector<CommandCase>& cases) {
     for (const CommandCase& c : cases) {
       const std::string name = c.body.toStdString();
       Reset();
+      QHash<const QTreeWidgetItem*, Joined> joined;
+      QTreeWidget* tree = host.TreeView();
+      const QMetaObject::Connection watch = QObject::connect(
+          tree->model(), &QAbstractItemModel::rowsInserted,
+          [&](const QModelIndex& parent, int first, int last) {
+            QTreeWidgetItem* owner = parent.isValid() ? tree->itemFromIndex(parent) : tree->invisibleRootItem();
+            for (int row = first; owner && row <= last; ++row) {
+              const QTreeWidgetItem* node = owner->child(row);
+              joined.insert(node, {node->text(0), NodePicture(node), NodeData(node)});
+            }
+          });
       Load(TwoTeams(c.team, c.body));
+      QObject::disconnect(watch);
       EXPECT_TRUE(prompts.messages().isEmpty()) << name;
       QTreeWidgetItem* node = Path(c.path);
       ASSERT_NE(node, nullptr) << name;
       if (!c.value) {
         ASSERT_GT(node->childCount(), 0) << name;
         node = node->child(node->childCount() - 1);
+        // A new object's node joins the tree whole: a caption, picture or
+        // object set afterwards is a change every view of the tree is told
+        // of. Only a later command (a qualifier) changes its caption.
+        ASSERT_TRUE(joined.contains(node)) << name;
+        if (!c.body.contains('\n')) {
+          EXPECT_EQ(joined[node].caption, c.caption) << name;
+        }
+        EXPECT_EQ(joined[node].picture, c.picture) << name;
+        EXPECT_EQ(joined[node].obj, NodeData(node)) << name;
       }
       EXPECT_EQ(node->text(0), c.caption) << name;
       EXPECT_EQ(NodePicture(node), c.picture) << name;
