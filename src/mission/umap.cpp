@@ -72,10 +72,22 @@ void SetMapSceneIndexed(QGraphicsScene* Scene, bool Indexed) {
   // take in whatever now stands beyond them.
   const QRectF bounds = Scene->sceneRect() | Scene->itemsBoundingRect();
   Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+  FileMapSceneWithin(Scene, bounds);
+}
+
+void FileMapSceneWithin(QGraphicsScene* Scene, const QRectF& Bounds) {
+  if (!Scene || Scene->itemIndexMethod() != QGraphicsScene::BspTreeIndex) return;
+  // Left to itself, the index splits the map once more for every doubling
+  // of the pictures on it: a large mission's map into parts smaller than a
+  // tile, each picture filed under several of them, and building the index
+  // then costs several times what it costs in parts of about three tiles
+  // each side, which find what a view or a point shows as fast.
+  constexpr int Depth = 12;  // 64 by 64 parts
+  Scene->setBspTreeDepth(Depth);
   // A new index learns the scene's bounds only when they change; until then
   // it files every item under one and the same part of the map.
   Scene->setSceneRect(QRectF());
-  Scene->setSceneRect(bounds);
+  Scene->setSceneRect(Bounds);
 }
 
 bool TMapData::OnMap(int x, int y) const {

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <Qt>
 #include <array>
@@ -68,6 +69,9 @@ constexpr int EmptyTreePicture = 0;
 // So bulk changes drop the index (false) and the mission's redraw builds it
 // again once they are done (true).
 void SetMapSceneIndexed(QGraphicsScene* Scene, bool Indexed);
+// Has the scene's index, just made, file every item afresh under Bounds, in
+// parts of the map of a fixed size; the index is built on the next search.
+void FileMapSceneWithin(QGraphicsScene* Scene, const QRectF& Bounds);
 
 class TMapData {
  public:

@@ -8,6 +8,8 @@
 #include <QTreeWidgetItem>
 #include <optional>
 
+#include "mission/missionhost.h"
+#include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 
@@ -18,14 +20,6 @@ namespace {
 // doubles hold every whole number of this size exactly.
 constexpr qreal LeavingHighZ = 4503599627370496.0;  // 2 to the 52nd
 constexpr qreal LeavingLowZ = -LeavingHighZ;
-
-// Files the scene's items afresh under its bounds: a new index learns them
-// only when they change, and until then files every item in one place.
-void ReindexWithin(QGraphicsScene* Scene) {
-  const QRectF bounds = Scene->sceneRect();
-  Scene->setSceneRect(QRectF());
-  Scene->setSceneRect(bounds);
-}
 
 void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
   const bool indexed = Scene->itemIndexMethod() == QGraphicsScene::BspTreeIndex;
@@ -47,7 +41,7 @@ void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
   Scene->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
   for (TMapImage* picture : Pictures) delete picture;
   if (indexed) {
-    ReindexWithin(Scene);
+    FileMapSceneWithin(Scene, Scene->sceneRect());
   } else {
     Scene->setItemIndexMethod(QGraphicsScene::NoIndex);
   }
@@ -147,6 +141,66 @@ void RenumberNode(QTreeWidgetItem* Node, int From) {
   if (TGenericMissionObject* obj = NodeData(Node)) --obj->PlayerIndex;
 }
 
+// The nodes that a search of the whole tree for a team's caption can find,
+// in the order that search meets them, and the team count, from one walk of
+// the tree: the renumbering asks for each team twice and more, and walking
+// a large mission's tree for each answer cost more than the rest of the
+// operation. Renumbering changes only digits, so a node stays on the list
+// or off it, and the first listed node a search would take is the one the
+// search of the tree finds.
+class TeamNodes {
+ public:
+  explicit TeamNodes(QTreeWidget* Tree) : tree_(Tree) { Collect(); }
+
+  QTreeWidgetItem* Find(int Number) const {
+    const QString prefix = TeamCaptionPrefix(Number);
+    for (QTreeWidgetItem* node : nodes_) {
+      if (CaptionStartsWith(node->text(0), prefix)) return node;
+    }
+    return nullptr;
+  }
+
+  // Counted as TMissionData::CountTeamNodes counts, when the tree is the
+  // one it counts in.
+  int Count() const {
+    if (!MissionData) return 0;
+    if (MissionHost && MissionHost->TreeView() == tree_) return count_;
+    return MissionData->CountTeamNodes();
+  }
+
+  // Deletes a node found below a team; when it held nodes of its own, some
+  // of them may have been listed.
+  void Delete(QTreeWidgetItem* Node) {
+    if (!Node) return;
+    const bool hadChildren = Node->childCount() > 0;
+    delete Node;
+    if (hadChildren) Collect();
+  }
+
+ private:
+  void Collect() {
+    nodes_.clear();
+    count_ = 0;
+    word_ = rsteam + QStringLiteral(" ");
+    if (tree_->topLevelItemCount() > 0) CollectBelow(tree_->invisibleRootItem());
+  }
+
+  void CollectBelow(QTreeWidgetItem* Node) {
+    for (int i = 0; i < Node->childCount(); ++i) {
+      QTreeWidgetItem* child = Node->child(i);
+      const QString caption = child->text(0);
+      if (caption.startsWith(word_)) ++count_;
+      if (CaptionStartsWith(caption, word_)) nodes_.append(child);
+      CollectBelow(child);
+    }
+  }
+
+  QTreeWidget* tree_;
+  QString word_;
+  QList<QTreeWidgetItem*> nodes_;
+  int count_ = 0;
+};
+
 }  // namespace
 
 int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Alliances) {
@@ -166,21 +220,20 @@ int DeleteTeamAndRenumber(QTreeWidget* Tree, QTreeWidgetItem* Team, bool Allianc
   FreeMapPicturesBelow(Team);
   delete Tree->takeTopLevelItem(Tree->indexOfTopLevelItem(Team));
 
-  const int count = MissionData ? MissionData->CountTeamNodes() : 0;
+  TeamNodes teams(Tree);
+  const int count = teams.Count();
   for (int j = removed + 1; j <= count + 1; ++j) {
-    if (QTreeWidgetItem* later = TMissionData::FindNode(Tree, TeamCaptionPrefix(j))) {
-      RenumberNode(later, j);
-    }
+    if (QTreeWidgetItem* later = teams.Find(j)) RenumberNode(later, j);
   }
   if (!Alliances) return count;
   for (int k = 1; k <= count; ++k) {
-    QTreeWidgetItem* other = TMissionData::FindNode(Tree, TeamCaptionPrefix(k));
+    QTreeWidgetItem* other = teams.Find(k);
     if (!other) continue;
-    delete TMissionData::FindNode(Tree, AllyCaptionPrefix(removed), other);
+    teams.Delete(TMissionData::FindNode(Tree, AllyCaptionPrefix(removed), other));
   }
   if (removed == count + 1) return count;
   for (int k = 1; k <= count; ++k) {
-    QTreeWidgetItem* other = TMissionData::FindNode(Tree, TeamCaptionPrefix(k));
+    QTreeWidgetItem* other = teams.Find(k);
     if (!other) continue;
     for (int j = removed + 1; j <= count + 1; ++j) {
       if (j - 1 == k) continue;

@@ -149,8 +149,10 @@ class RestackingPass {
     std::vector<qreal> z(r.order.size());
     for (std::size_t i = 0; i < r.order.size(); ++i) {
       z[i] = places.empty() ? ++front : r.lastZ[places[i]];
-      // A value the picture already has changes nothing.
-      r.order[i]->setZValue(z[i]);
+      // A value the picture already has changes nothing, and asking the
+      // picture to take it again still costs a call through the scene's
+      // notifications for every picture of the map.
+      if (r.order[i]->zValue() != z[i]) r.order[i]->setZValue(z[i]);
     }
     r.lastEnd = front;
     std::swap(r.order, r.lastOrder);

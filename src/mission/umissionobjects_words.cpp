@@ -1,5 +1,7 @@
 #include "mission/umissionobjects_words.h"
 
+#include <array>
+
 #include "mission/udialogtext.h"
 
 namespace {
@@ -23,9 +25,15 @@ THoVObjectType CommandToObjectType(const QByteArray& Command) {
   const QByteArrayView word = QByteArrayView(Command).sliced(1);
   if (word == "SET_AI_ATTACK" || word == "COPY_AI_ATTACK") return hvoAIAttack;
   if (word == "SET_MAP") return hvoSetMap;
+  // The keywords' lengths are measured once, not for every command.
+  static const std::array<QByteArrayView, THoVObjectTypeCount> keywords = [] {
+    std::array<QByteArrayView, THoVObjectTypeCount> views{};
+    for (std::size_t i = 0; i < views.size(); ++i) views[i] = QByteArrayView(CommandFixed[i].Command);
+    return views;
+  }();
   // From the end, so that of two rows sharing a keyword the later one wins.
   for (int i = THoVObjectTypeCount - 1; i >= 0; --i) {
-    if (word == QByteArrayView(CommandFixed[std::size_t(i)].Command)) return THoVObjectType(i);
+    if (word == keywords[std::size_t(i)]) return THoVObjectType(i);
   }
   return hvoNull;
 }

@@ -266,9 +266,16 @@ void RemoveIdleTeams(TMissionData& data) {
   QTreeWidget* tree = Tree();
   if (!tree) return;
   int n = 1;
-  // Counting walks the whole tree, and the count changes only when a team
-  // goes.
-  int teams = data.CountTeamNodes();
+  // Team nodes stand at the top level, numbered from 1 without a gap: their
+  // captions there bound the search as well as a count of such captions
+  // over the whole tree would, without walking it (a larger bound would
+  // send the search for a team that is not there over the whole tree).
+  // The count changes only when a team goes.
+  const QString teamWord = rsteam + QStringLiteral(" ");
+  int teams = 0;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+    if (tree->topLevelItem(i)->text(0).startsWith(teamWord)) ++teams;
+  }
   while (n <= teams) {
     // The reader has just looked up every team; its answers save a walk
     // over the whole tree per team.

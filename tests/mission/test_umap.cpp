@@ -1,8 +1,12 @@
 #include <QDir>
+#include <QGraphicsScene>
 #include <QScrollBar>
 
 #include "mission/umap_fixture.h"
 #include "mission/umap_mouse.h"
+#include "mission/CustomMapImage.h"
+
+#include <vector>
 
 namespace {
 
@@ -229,4 +233,53 @@ TEST(MapLifetime, AMapTakesItsMouseRouterWithIt) {
     EXPECT_EQ(view.viewport()->findChildren<TMapMouseRouter*>().size(), 1);
   }
   EXPECT_TRUE(view.viewport()->findChildren<TMapMouseRouter*>().isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The map scene's index
+
+namespace {
+
+// What each probe finds, top first: a point, a view-sized part of the map,
+// and a thin strip along an edge, on and beyond the map.
+std::vector<QList<QGraphicsItem*>> Found(QGraphicsScene& scene) {
+  std::vector<QList<QGraphicsItem*>> found;
+  for (const QPointF& point : {QPointF(5, 5), QPointF(4410, 4410), QPointF(8790, 20), QPointF(-30, -30),
+                               QPointF(9000, 9000), QPointF(1234, 5678)}) {
+    found.push_back(scene.items(point));
+  }
+  for (const QRectF& rect : {QRectF(0, 0, 1200, 800), QRectF(3000, 5000, 1200, 800),
+                             QRectF(8000, 8000, 1200, 800), QRectF(-100, 0, 101, 8800),
+                             QRectF(-200, -200, 9400, 9400)}) {
+    found.push_back(scene.items(rect, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder));
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST(MapSceneIndex, FindsWhatTheSceneFindsWithoutIt) {
+  QGraphicsScene scene;
+  SetMapSceneIndexed(&scene, false);
+  // Pictures of one, two and three tiles on every fifth tile, overlapping
+  // their neighbours, some hanging over the map's edges, each stacked
+  // above the last.
+  qreal z = 0;
+  for (int j = 0; j <= 44; ++j) {
+    for (int i = 0; i <= 44; ++i) {
+      const int x = 5 * i - 1;
+      const int y = 5 * j - 1;
+      auto* picture = new TMapImage;
+      scene.addItem(picture);
+      const int size = TMapData::TileSize * (1 + (i + j) % 3);
+      picture->SetBounds(x * TMapData::TileSize, y * TMapData::TileSize, size, size);
+      picture->setZValue(++z);
+    }
+  }
+  const auto unindexed = Found(scene);
+  ASSERT_FALSE(unindexed[1].isEmpty());
+
+  SetMapSceneIndexed(&scene, true);
+  ASSERT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+  EXPECT_EQ(Found(scene), unindexed);
 }

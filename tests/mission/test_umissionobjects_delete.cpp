@@ -3,11 +3,14 @@
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QStringList>
+#include <QTreeWidgetItemIterator>
 #include <string>
 #include <vector>
 
 #include "mission/umissionobjects.h"
 #include "support/fakemissionhost.h"
+#include "support/missiontrees.h"
 
 namespace {
 
@@ -72,6 +75,7 @@ TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
     pictures.emplace_back(picture);
   }
   SetMapSceneIndexed(&scene, c.indexed);
+  const int depth = scene.bspTreeDepth();
   (void)scene.items(QPointF(5, 5));
   std::vector<int> expected;
   for (int i : Stacking(scene, pictures)) {
@@ -89,6 +93,8 @@ TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
   EXPECT_EQ(Stacking(scene, pictures), expected);
   EXPECT_EQ(scene.items().size(), 9);
   EXPECT_EQ(scene.itemIndexMethod(), c.indexed ? QGraphicsScene::BspTreeIndex : QGraphicsScene::NoIndex);
+  // An index made again files the pictures as the map's own indexing does.
+  EXPECT_EQ(scene.bspTreeDepth(), depth);
   // What lies at a point is found as before, the top picture first.
   const QList<QGraphicsItem*> atPoint = scene.items(QPointF(15, 5));
   ASSERT_FALSE(atPoint.isEmpty());
@@ -105,5 +111,75 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TFreeCase{"OneByOneWithoutIndex", false, false}, TFreeCase{"TogetherWithoutIndex", false, true},
                       TFreeCase{"OneByOneIndexed", true, false}, TFreeCase{"TogetherIndexed", true, true}),
     [](const ::testing::TestParamInfo<TFreeCase>& testCase) { return std::string(testCase.param.name); });
+
+// ---------------------------------------------------------------------------
+// Deleting a team and renumbering the teams after it
+
+struct TRenumberCase {
+  const char* name;
+  int removed;           // the team deleted from four
+  bool entryHoldsNodes;  // an alliance entry about it holds a node of its own
+};
+
+class DeleteTeamRenumbering : public ::testing::TestWithParam<TRenumberCase> {};
+
+// Every node below the top, with its depth, caption and its object's team.
+QStringList Rows(QTreeWidget* tree) {
+  QStringList rows;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    int depth = 0;
+    for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+    const TGenericMissionObject* obj = NodeData(*it);
+    rows << QString::number(depth) + " " + (*it)->text(0) + " = " +
+                (obj ? QString::number(obj->PlayerIndex) : QString("-"));
+  }
+  return rows;
+}
+
+void AddTeams(QTreeWidget* tree, const std::vector<TTeamTypes>& kinds) {
+  trees::AddSinglePlayerGeneric(tree, "map.map");
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    trees::AddSinglePlayerTeam(tree, int(i), int(kinds.size()), kinds[i]);
+  }
+}
+
+TEST_P(DeleteTeamRenumbering, LeavesTheTreeOfTheOtherTeamsBuiltAfresh) {
+  const TRenumberCase& c = GetParam();
+  const std::vector<TTeamTypes> kinds = {httHuman, httAI, httAI, httAI};
+  std::vector<TTeamTypes> left = kinds;
+  left.erase(left.begin() + (c.removed - 1));
+  QStringList fresh;
+  {
+    FakeMissionHost host;
+    AddTeams(host.TreeView(), left);
+    fresh = Rows(host.TreeView());
+  }
+
+  FakeMissionHost host;
+  QTreeWidget* tree = host.TreeView();
+  AddTeams(tree, kinds);
+  if (c.entryHoldsNodes) {
+    // Captioned like a team but for the number, and met by a search of the
+    // tree before any later team: it goes with the entry that holds it.
+    QTreeWidgetItem* first = TMissionData::FindNode(tree, TeamCaptionPrefix(c.removed == 1 ? 2 : 1));
+    QTreeWidgetItem* entry = TMissionData::FindNode(tree, " " + TeamCaptionPrefix(c.removed), first);
+    ASSERT_NE(entry, nullptr);
+    AddChildNode(entry, "team note", 0);
+  }
+  QTreeWidgetItem* team = TMissionData::FindNode(tree, TeamCaptionPrefix(c.removed));
+  ASSERT_TRUE(IsTeamNode(team));
+
+  EXPECT_EQ(DeleteTeamAndRenumber(tree, team, true), 3);
+  EXPECT_EQ(Rows(tree), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeleteTeamRenumbering,
+    ::testing::Values(TRenumberCase{"First", 1, false}, TRenumberCase{"Second", 2, false},
+                      TRenumberCase{"Third", 3, false}, TRenumberCase{"Last", 4, false},
+                      TRenumberCase{"FirstWithANodeInAnEntry", 1, true},
+                      TRenumberCase{"SecondWithANodeInAnEntry", 2, true},
+                      TRenumberCase{"LastWithANodeInAnEntry", 4, true}),
+    [](const ::testing::TestParamInfo<TRenumberCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

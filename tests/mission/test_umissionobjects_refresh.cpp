@@ -208,6 +208,38 @@ TEST_F(RefreshTest, PicturesStackByPassAndRow) {
   EXPECT_GT(z(map->CursorImage), z(MissionData->PlacingImage));
 }
 
+// A redraw brings a building forward once for every tile of its ground
+// plan and every team marker twice: each keeps the place of its last time.
+TEST_F(RefreshTest, APictureBroughtForwardSeveralTimesKeepsItsLastPlace) {
+  loadMap(40, 40);
+  buildSinglePlayer(1);
+  QTreeWidgetItem* team = teamNode(1);
+  TGenericMissionObject* house = add(under(team, rsbuildings), hvoBuilding, 10, 10);
+  TGenericMissionObject* road = add(under(team, rsroads), hvoRoad, 3, 2);
+  refresh();
+  // The rows of the ground plan, from the grid the redraw filled.
+  int top = TTileGrid::Last;
+  int bottom = TTileGrid::First;
+  for (int y = TTileGrid::First; y <= TTileGrid::Last; ++y) {
+    for (int x = TTileGrid::First; x <= TTileGrid::Last; ++x) {
+      const auto& objects = MissionData->TileGrid.At(x, y)->Objects;
+      if (std::find(objects.begin(), objects.end(), house) == objects.end()) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_LT(top, bottom);
+  TGenericMissionObject* field = add(under(team, rsploughfields), hvoPloughfield, 30, bottom - 1);
+  refresh();
+  auto z = [](const QGraphicsItem* item) { return item->zValue(); };
+  // Its last time is its lowest row: it covers a field of a row above that.
+  EXPECT_GT(z(house->Image), z(field->Image));
+  // A marker's last time is with everything standing on the ground, after
+  // every building, including those of lower rows.
+  EXPECT_GT(z(road->TeamMarker), z(house->Image));
+  EXPECT_GT(z(road->TeamMarker), z(field->Image));
+}
+
 TEST_F(RefreshTest, MapObjectsFollowTheirSwitch) {
   loadMap(20, 20, [](int x, int y) { return testmaps::TileBytes{5, 0, x == 3 && y == 4 ? 1 : 255}; });
   buildSinglePlayer(1);

@@ -370,6 +370,33 @@ TEST_F(ReaderTest, TeamsNeverNamedAreRemovedAndTheRestRenumbered) {
   EXPECT_EQ(MissionData->CountTeamNodes(), 1);
 }
 
+// However many teams there are and wherever the idle ones stand, each of
+// them goes, the last one too.
+TEST_F(ReaderTest, EveryIdleTeamGoesWhereverItStands) {
+  const struct {
+    QByteArray named;  // the teams the script enables, 0-based
+    QStringList teams;
+  } cases[] = {
+      {"0 1 2 3 4 5 6", {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6", "Team 7"}},
+      {"1 2 3 4 5 6", {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"}},
+      {"7", {"Team 1"}},
+      {"0 7", {"Team 1", "Team 2"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    QByteArray script = "!SET_MAP a.map\r\n!SET_MAX_PLAYER 8\r\n";
+    for (const QByteArray& team : c.named.split(' ')) {
+      if (!team.isEmpty()) script += "!SET_CURR_PLAYER " + team + "\r\n!SET_AI_PLAYER\r\n";
+    }
+    Reset();
+    Load(script);
+    QStringList teams;
+    for (const QString& caption : TopLevelCaptions().mid(1)) teams << caption.section(QLatin1Char(' '), 0, 1);
+    EXPECT_EQ(teams, c.teams) << c.named.toStdString();
+    EXPECT_EQ(MissionData->CountTeamNodes(), c.teams.size()) << c.named.toStdString();
+  }
+}
+
 TEST_F(ReaderTest, TeamsAfterARemovedOneMoveDownWithTheirAlliances) {
   Load("!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
        "!SET_CURR_PLAYER 1\r\n!SET_HUMAN_PLAYER 1\r\n"
