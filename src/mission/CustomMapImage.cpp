@@ -10,7 +10,10 @@ TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
   setAcceptHoverEvents(true);
 }
 
-TMapImage::~TMapImage() { ForgetStackedPicture(this); }
+TMapImage::~TMapImage() {
+  ForgetStackedPicture(this);
+  ForgetWaitingPicture(this);
+}
 
 void TMapImage::Resize(int AWidth, int AHeight) {
   if (AWidth == width_ && AHeight == height_) return;

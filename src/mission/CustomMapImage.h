@@ -47,6 +47,9 @@ class TMapImage : public QGraphicsObject {
   static QRect DestRectFor(QSize picture, QSize client, bool stretch, bool proportional,
                            bool center);
 
+  // The picture's place among those waiting to join the scene, or -1.
+  qsizetype WaitingSlot = -1;
+
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
              QWidget* widget) override;

@@ -1,6 +1,7 @@
 #include "mission/umissionobjects.h"
 
 #include <QGraphicsScene>
+#include <vector>
 
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -11,14 +12,66 @@
 TMissionData* MissionData = nullptr;
 int CurrentTeam = 0;
 
+namespace {
+
+int picturesWaitDepth = 0;
+// In the order they were made; a freed picture leaves a null behind.
+std::vector<TMapImage*> waitingPictures;
+
+QGraphicsScene* MapScene() { return MissionHost ? MissionHost->MapScene() : nullptr; }
+
+}  // namespace
+
 TMapImage* NewMapPicture(bool Visible) {
   auto* picture = new TMapImage();
   // Hidden before it joins the scene, which then has nothing to note.
   picture->setVisible(Visible);
-  if (MissionHost) {
-    if (QGraphicsScene* scene = MissionHost->MapScene()) scene->addItem(picture);
+  if (picturesWaitDepth > 0) {
+    picture->WaitingSlot = qsizetype(waitingPictures.size());
+    waitingPictures.push_back(picture);
+  } else if (QGraphicsScene* scene = MapScene()) {
+    scene->addItem(picture);
   }
   return picture;
+}
+
+TMapPicturesWait::TMapPicturesWait() {
+  if (picturesWaitDepth++ > 0) return;
+  // Pictures of an earlier wait that no redraw took in keep waiting, in
+  // their order; those freed since leave the list.
+  std::size_t kept = 0;
+  for (TMapImage* picture : waitingPictures) {
+    if (!picture) continue;
+    picture->WaitingSlot = qsizetype(kept);
+    waitingPictures[kept++] = picture;
+  }
+  waitingPictures.resize(kept);
+  if (kept == 0) std::vector<TMapImage*>().swap(waitingPictures);
+}
+
+TMapPicturesWait::~TMapPicturesWait() { --picturesWaitDepth; }
+
+QRectF JoinWaitingPictures(QGraphicsScene* Scene) {
+  QRectF covered;
+  if (waitingPictures.empty()) return covered;
+  if (!Scene) Scene = MapScene();
+  if (!Scene) return covered;
+  for (TMapImage* picture : waitingPictures) {
+    if (!picture) continue;
+    picture->WaitingSlot = -1;
+    // A map picture is neither turned nor scaled, nor part of another item.
+    covered |= picture->boundingRect().translated(picture->pos());
+    Scene->addItem(picture);
+  }
+  std::vector<TMapImage*>().swap(waitingPictures);
+  return covered;
+}
+
+void ForgetWaitingPicture(TMapImage* Picture) {
+  if (!Picture || Picture->WaitingSlot < 0) return;
+  const auto slot = std::size_t(Picture->WaitingSlot);
+  if (slot < waitingPictures.size() && waitingPictures[slot] == Picture) waitingPictures[slot] = nullptr;
+  Picture->WaitingSlot = -1;
 }
 
 bool TGenericMissionObject::IsDrawnOnMap(THoVObjectType Kind) {

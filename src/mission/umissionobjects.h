@@ -195,8 +195,28 @@ bool CaptionStartsWith(const QString& Caption, const QString& Prefix);
 int TreeNodeCount(QTreeWidget* Tree);
 
 // A new map picture, shown or hidden, on the map view's scene (when the
-// window has one); the caller owns it.
+// window has one); the caller owns it. While a TMapPicturesWait lasts it
+// waits off the scene instead.
 TMapImage* NewMapPicture(bool Visible = true);
+// For its length, the pictures NewMapPicture makes stay off the scene until
+// the next redraw has placed and stacked them, and then join it in the order
+// they were made. A picture on the scene makes the scene note every change
+// of its place, size, visibility and stacking, and a load makes tens of
+// thousands that the redraw after it changes in all four.
+class TMapPicturesWait {
+ public:
+  TMapPicturesWait();
+  ~TMapPicturesWait();
+  TMapPicturesWait(const TMapPicturesWait&) = delete;
+  TMapPicturesWait& operator=(const TMapPicturesWait&) = delete;
+};
+// Puts every waiting picture that still exists on Scene (the map view's
+// scene when nullptr), in the order they were made, and returns the part of
+// the map they cover. Without a scene they stay off it, as NewMapPicture
+// leaves them then.
+QRectF JoinWaitingPictures(QGraphicsScene* Scene = nullptr);
+// Called for every map picture as it is deleted, so that it no longer waits.
+void ForgetWaitingPicture(TMapImage* Picture);
 // Frees the pictures, in time that follows their number and not the number
 // of pictures on the map. Each QPointer to one of them is null on return.
 void FreeMapPictures(const QList<TMapImage*>& Pictures);

@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -147,12 +148,14 @@ class RestackingPass {
     std::vector<std::size_t> places;
     if (front == r.lastEnd && !r.order.empty()) places = PlacesInLastOrder(r);
     std::vector<qreal> z(r.order.size());
+    const bool fresh = places.empty();
     for (std::size_t i = 0; i < r.order.size(); ++i) {
-      z[i] = places.empty() ? ++front : r.lastZ[places[i]];
+      z[i] = fresh ? ++front : r.lastZ[places[i]];
       // A value the picture already has changes nothing, and asking the
       // picture to take it again still costs a call through the scene's
-      // notifications for every picture of the map.
-      if (r.order[i]->zValue() != z[i]) r.order[i]->setZValue(z[i]);
+      // notifications for every picture of the map. A fresh value is new
+      // to every picture: no need to look at the one it has.
+      if (fresh || r.order[i]->zValue() != z[i]) r.order[i]->setZValue(z[i]);
     }
     r.lastEnd = front;
     std::swap(r.order, r.lastOrder);
@@ -203,8 +206,18 @@ void TMissionData::RefreshMission() {
   if (Busy || drawing_) return;
   // However the refresh ends, the map's pictures are where they stay until
   // the next change: the scene indexes them once for the scroll steps.
+  // The pictures a load made join the scene now, placed and stacked, and
+  // after the index is made: it files them when it first needs to, and the
+  // making looks through only the pictures that were there before.
   struct IndexOnLeaving {
-    ~IndexOnLeaving() { SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, true); }
+    ~IndexOnLeaving() {
+      QGraphicsScene* scene = MissionHost ? MissionHost->MapScene() : nullptr;
+      SetMapSceneIndexed(scene, true);
+      const QRectF joined = JoinWaitingPictures(scene);
+      if (scene && (scene->sceneRect() | joined) != scene->sceneRect()) {
+        FileMapSceneWithin(scene, scene->sceneRect() | joined);
+      }
+    }
   } index;
   MapPanelHidden hidden;
   QTreeWidget* tree = Tree();

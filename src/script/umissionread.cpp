@@ -332,6 +332,8 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   StartingSuppliesLevel = 0;
   GenericListsTeam = -1;
   ReaderNodes = std::make_shared<TReaderNodeCache>();
+  // The objects' pictures join the map with the redraw that places them.
+  const TMapPicturesWait pictures;
   struct ForgetNodes {
     TMissionData* data;
     ~ForgetNodes() { data->ReaderNodes.reset(); }

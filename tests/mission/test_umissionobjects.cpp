@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGraphicsScene>
 #include <QTreeWidget>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "mission/umissionobjects.h"
 #include "support/englishvocabulary.h"
@@ -50,6 +53,51 @@ TEST(MissionObject, ExactlyTheFifteenMapKindsGetPictures) {
     TGenericMissionObject obj(THoVObjectType(k), nullptr);
     EXPECT_EQ(!obj.Image.isNull(), drawn.count(k) == 1) << k;
   }
+}
+
+TEST(MissionObject, PicturesMadeWhileWaitingJoinTheSceneInTheOrderMade) {
+  FakeMissionHost host;
+  std::vector<std::unique_ptr<TGenericMissionObject>> objects;
+  auto make = [&objects](THoVObjectType kind) {
+    objects.push_back(std::make_unique<TGenericMissionObject>(kind));
+  };
+  {
+    const TMapPicturesWait wait;
+    make(hvoRoad);
+    make(hvoBuilding);
+    {
+      const TMapPicturesWait inner;
+      make(hvoUnit);
+    }
+    make(hvoAnimals);
+    delete objects[1]->Image.data();  // freed while it waits
+  }
+  for (const auto& obj : objects) EXPECT_EQ(obj->TeamMarker->scene(), nullptr);
+  // Made after the wait: straight onto the scene, below those that join later.
+  TGenericMissionObject later(hvoClearUp);
+  EXPECT_EQ(later.Image->scene(), host.scene.get());
+  {
+    const TMapPicturesWait again;  // the first wait's pictures keep their turn
+    make(hvoCenterScreen);
+  }
+
+  JoinWaitingPictures();
+  QList<QGraphicsItem*> expected = {later.Image, later.TeamMarker};
+  for (const auto& obj : objects) {
+    for (TMapImage* picture : {obj->Image.data(), obj->TeamMarker.data(), obj->DamageImage.data()}) {
+      if (picture) expected << picture;
+    }
+  }
+  auto missionPictures = [&host] {
+    // Those of the mission state itself stand in front of all others.
+    QList<QGraphicsItem*> items = host.scene->items(Qt::AscendingOrder);
+    items.removeAll(MissionData->SelectionImage.data());
+    items.removeAll(MissionData->PlacingImage.data());
+    return items;
+  };
+  EXPECT_EQ(missionPictures(), expected);
+  JoinWaitingPictures();  // nothing waits any more
+  EXPECT_EQ(missionPictures(), expected);
 }
 
 TEST(MissionObject, PicturesWithoutAMapViewStandAlone) {

@@ -575,6 +575,30 @@ TEST_F(RefreshTest, TheIndexedSceneFindsWhatAFullScanFindsAfterEveryChange) {
   ExpectIndexAgreesWithScan(scene, "unloaded");
 }
 
+TEST_F(RefreshTest, PicturesMadeByALoadJoinTheIndexedSceneWithTheRedraw) {
+  QGraphicsScene& scene = *host.scene;
+  loadMap(30, 30, testmaps::stripes);
+  buildSinglePlayer(2);
+  std::vector<TGenericMissionObject*> objects;
+  {
+    const TMapPicturesWait wait;  // as a load makes them
+    objects = addMixedObjects(60, 11);
+    // Far beyond the map, where the scene's bounds do not reach yet.
+    objects.push_back(add(under(teamNode(1), rsunits), hvoUnit, 150, 120));
+  }
+  EXPECT_EQ(objects.back()->Image->scene(), nullptr);
+  refresh();
+  for (const TGenericMissionObject* obj : objects) {
+    EXPECT_EQ(obj->Image->scene(), &scene);
+    EXPECT_EQ(obj->TeamMarker->scene(), &scene);
+  }
+  EXPECT_EQ(scene.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+  ExpectIndexAgreesWithScan(scene, "loaded");
+  const QRectF far = objects.back()->Image->sceneBoundingRect();
+  EXPECT_TRUE(scene.sceneRect().contains(far));
+  EXPECT_TRUE(scene.items(far).contains(objects.back()->Image.data()));
+}
+
 namespace {
 
 // Every item of the scene, back to front; items of equal stacking in the

@@ -209,6 +209,7 @@ TEST_F(ReaderTest, TeamColourTakesOnlyTheNumbersOfItsOwnLine) {
 
 TEST_F(ReaderTest, ReplacedValueObjectIsFreedWithItsPictures) {
   Load(kHeader + "!CENTER_SCREEN 20 30\r\n");
+  JoinWaitingPictures();  // as the redraw after a load does
   QTreeWidgetItem* centre = Node({"Generic", "Centre Screen"});
   QPointer<TMapImage> picture = NodeData(centre)->Image;
   QPointer<TMapImage> marker = NodeData(centre)->TeamMarker;
