@@ -8,9 +8,11 @@
 
 TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
   setAcceptHoverEvents(true);
+  ++existing_;
 }
 
 TMapImage::~TMapImage() {
+  --existing_;
   ForgetStackedPicture(this);
   ForgetWaitingPicture(this);
 }
