@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -135,9 +136,14 @@ class TGenericMissionObject {
 
  private:
   friend class TMissionTreeNode;
+  friend class TMissionData;
   // The node that owns the object, kept by that node so that freeing the
   // object directly also clears the node's data.
   TMissionTreeNode* owner_ = nullptr;
+  // The last of the grid cells the object was entered in, in the list of
+  // entries of the grid filled in the given round (see TMissionData).
+  mutable std::uint64_t enteredRound_ = 0;
+  mutable int lastEntered_ = 0;
 };
 
 // The data role that holds a node's picture index (into the tree's picture
@@ -494,12 +500,16 @@ class TMissionData {
   // The cells each object was entered in, for ForgetObject: per object the
   // last of its entries in a list shared by all, each entry naming the one
   // before (numbers count from 1; 0 ends a chain). A redraw enters every
-  // object anew, so no object keeps a record of its own on the heap.
+  // object anew, so no object keeps a record of its own on the heap. The
+  // object holds the number of its last entry, valid while it names the
+  // round of the grid that is filled now: every emptying of any mission
+  // state's grid starts a round of its own.
   struct TEnteredCell {
     QPoint Cell;
     int Previous = 0;
   };
-  QHash<const TGenericMissionObject*, int> lastEntered_;
+  static std::uint64_t NextGridRound();
+  std::uint64_t gridRound_ = NextGridRound();
   std::vector<TEnteredCell> enteredCells_;
   // Set while the grid is rebuilt and walked; a refresh asked for then
   // waits for the next one.

@@ -117,9 +117,10 @@ bool TMissionData::AddToCellSlots(int X, int Y, TGenericMissionObject* Obj) {
   TRoadLocation* cell = TileGrid.At(X, Y);
   if (!cell || cell->ObjectCount() >= TRoadLocation::MaxObjects) return false;
   cell->Objects.push_back(Obj);
-  int& last = lastEntered_[Obj];
-  enteredCells_.push_back({QPoint(X, Y), last});
-  last = int(enteredCells_.size());
+  const int previous = Obj->enteredRound_ == gridRound_ ? Obj->lastEntered_ : 0;
+  enteredCells_.push_back({QPoint(X, Y), previous});
+  Obj->enteredRound_ = gridRound_;
+  Obj->lastEntered_ = int(enteredCells_.size());
   return true;
 }
 
@@ -132,9 +133,8 @@ bool TMissionData::EnterInCell(int X, int Y, TGenericMissionObject* Obj) {
 }
 
 void TMissionData::ForgetObject(const TGenericMissionObject* Obj) {
-  const auto it = lastEntered_.constFind(Obj);
-  if (it == lastEntered_.constEnd()) return;
-  for (int entry = it.value(); entry > 0 && std::size_t(entry) <= enteredCells_.size();) {
+  if (!Obj || Obj->enteredRound_ != gridRound_) return;
+  for (int entry = Obj->lastEntered_; entry > 0 && std::size_t(entry) <= enteredCells_.size();) {
     const TEnteredCell& e = enteredCells_[std::size_t(entry) - 1];
     if (TRoadLocation* cell = TileGrid.At(e.Cell.x(), e.Cell.y())) {
       auto& objects = cell->Objects;
@@ -142,12 +142,18 @@ void TMissionData::ForgetObject(const TGenericMissionObject* Obj) {
     }
     entry = e.Previous;
   }
-  lastEntered_.erase(it);
+  Obj->enteredRound_ = 0;
+  Obj->lastEntered_ = 0;
+}
+
+std::uint64_t TMissionData::NextGridRound() {
+  static std::uint64_t rounds = 0;
+  return ++rounds;
 }
 
 void TMissionData::EmptyGrid() {
   TileGrid.Clear();
-  lastEntered_.clear();
+  gridRound_ = NextGridRound();
   enteredCells_.clear();
 }
 
