@@ -2,6 +2,7 @@
 // Pictures of the main window's own controls (not in any picture list):
 // the document buttons of the top row and the palette selection frame.
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 
@@ -22,6 +23,10 @@ int buildingMapObject(int buildingType);
 // The 450 by 360 splash picture shown while the program starts; its bottom
 // strip stays light for the version line written over it.
 QPixmap splashPicture();
+// The face of the version line, bold Arial 19 pixels high. The splash
+// picture writes its own titles in it too, enlarged, so that start-up
+// prepares one face instead of one per size and style.
+QFont splashFont();
 // The small flag beside a language's radio button ("en", "de", "nl", "bs",
 // "pl", "ru"); a blank grey flag for any other code.
 QPixmap languageFlag(const QString& code);

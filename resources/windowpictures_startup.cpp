@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
 
 #include "windowpictures.h"
 
@@ -72,25 +73,38 @@ QPixmap splashPicture() {
   river.closeSubpath();
   p.fillPath(river, QColor(120, 170, 210));
 
-  QFont title(QStringLiteral("Serif"));
-  title.setPixelSize(48);
-  title.setBold(true);
-  p.setFont(title);
+  // The titles are the version line's face drawn larger; the subtitle
+  // leans as italics would.
+  const QFont face = splashFont();
+  const qreal height = face.pixelSize();
+  p.setFont(face);
+  const auto write = [&p, height](const QString& text, QPointF centreTop, qreal size, qreal lean) {
+    const qreal scale = size / height;
+    p.save();
+    p.translate(centreTop);
+    p.setTransform(QTransform(scale, 0, -lean * scale, scale, 0, 0), true);
+    const qreal width = 450 / scale;
+    p.drawText(QRectF(-width / 2, 0, width, height * 1.5), Qt::AlignHCenter | Qt::AlignTop, text);
+    p.restore();
+  };
   p.setPen(QColor(20, 24, 50));
-  p.drawText(QRect(2, 32, 450, 60), Qt::AlignHCenter, QStringLiteral("Hollowvale"));
+  write(QStringLiteral("Hollowvale"), QPointF(227, 32), 48, 0);
   p.setPen(QColor(255, 244, 220));
-  p.drawText(QRect(0, 30, 450, 60), Qt::AlignHCenter, QStringLiteral("Hollowvale"));
-  QFont subtitle(QStringLiteral("Serif"));
-  subtitle.setPixelSize(24);
-  subtitle.setItalic(true);
-  p.setFont(subtitle);
-  p.drawText(QRect(0, 88, 450, 32), Qt::AlignHCenter, QStringLiteral("Mission Editor"));
+  write(QStringLiteral("Hollowvale"), QPointF(225, 30), 48, 0);
+  write(QStringLiteral("Mission Editor"), QPointF(225, 88), 24, 0.2);
 
   // The light strip under the version line.
   p.fillRect(0, 330, 450, 30, QColor(236, 228, 208));
   p.fillRect(0, 329, 450, 1, QColor(120, 100, 80));
   p.end();
   return QPixmap::fromImage(image);
+}
+
+QFont splashFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(19);
+  font.setBold(true);
+  return font;
 }
 
 QPixmap languageFlag(const QString& code) {

@@ -30,10 +30,7 @@ TfrmInit::TfrmInit(QWidget* parent)
 
   lblVersion = new QLabel(this);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(19);
-  font.setBold(true);
-  lblVersion->setFont(font);
+  lblVersion->setFont(windowpictures::splashFont());
   lblVersion->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
   lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblVersion->setGeometry(3, 336, imgSplash->width() - 3 - 6, 22);

@@ -317,7 +317,7 @@ QPushButton* TfrmHoVEd::AutoSizeButton(QPushButton* Button) {
 
 void ApplyLanguageCatalogue(const QString& LangCode) {
   Catalogue catalogue;
-  if (catalogue.load(CataloguePath(LangCode))) {
+  if (ReadLanguageCatalogue(LangCode, catalogue)) {
     ustrings::applyCatalogue(catalogue);
     // Scripts and names are 8-bit text in the catalogue's own code page.
     if (!catalogue.charset().isEmpty()) codepage::setCodePage(catalogue.charset());

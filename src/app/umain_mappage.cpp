@@ -290,6 +290,10 @@ QWidget* TfrmHoVEd::CreateMapItems() {
   TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeView->header()->setStretchLastSection(false);
   TreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The header is hidden, so the column's width is the captions' alone;
+  // without a size of its own Qt would measure the header's caption in a
+  // bold face prepared for nothing else.
+  TreeView->headerItem()->setSizeHint(0, QSize(0, 0));
   TreeView->addActions(pmTreeView->actions());  // their shortcuts act on the tree
   TreeView->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(TreeView, &QWidget::customContextMenuRequested, this,

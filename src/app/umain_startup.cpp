@@ -153,14 +153,18 @@ void TfrmHoVEd::Display_Form(bool DeleteIni, bool NoSplashDelay) {
   }
 
   if (DialogText == nullptr) DialogText = new THoVDialogTextObject;
-  if (frmGetHoVDir) frmGetHoVDir->Activate_Form(code);
-  if (frmInit) frmInit->Activate_Form(code);
-  if (frmEditMap) frmEditMap->Activate_Form(code);
-  if (frmNewFile) frmNewFile->Activate_Form(code);
-  if (frmFind) frmFind->Activate_Form(code);
-  if (frmReplace) frmReplace->Activate_Form(code);
-  Activate_Form(code);
-  DialogText->LoadLanguage(code);
+  {
+    // One catalogue for every window and the vocabulary, found and read once.
+    const LanguageCatalogueReuse oneCatalogue;
+    if (frmGetHoVDir) frmGetHoVDir->Activate_Form(code);
+    if (frmInit) frmInit->Activate_Form(code);
+    if (frmEditMap) frmEditMap->Activate_Form(code);
+    if (frmNewFile) frmNewFile->Activate_Form(code);
+    if (frmFind) frmFind->Activate_Form(code);
+    if (frmReplace) frmReplace->Activate_Form(code);
+    Activate_Form(code);
+    DialogText->LoadLanguage(code);
+  }
   // The captions were set before the vocabulary was loaded; the defence
   // line names come from the vocabulary.
   FillAIDefenceStatus();

@@ -95,6 +95,19 @@ void TSynAnySyn::highlightBlock(const QString& text) {
 }
 
 TSynEdit::TSynEdit(QWidget* parent) : QPlainTextEdit(parent) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Text, Qt::black);
+  pal.setColor(QPalette::Base, Qt::white);
+  setPalette(pal);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  QTextOption option = document()->defaultTextOption();
+  option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces);
+  document()->setDefaultTextOption(option);
+}
+
+void TSynEdit::ApplyEditorFont() {
+  if (editorFontApplied_) return;
+  editorFontApplied_ = true;
   // Courier where the system has it under one of its usual names; a mono
   // face whose bold keeps the regular line height otherwise, so that bold
   // numbers do not make their lines taller.
@@ -104,15 +117,12 @@ TSynEdit::TSynEdit(QWidget* parent) : QPlainTextEdit(parent) {
   font.setFixedPitch(true);
   font.setPixelSize(16);
   setFont(font);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Text, Qt::black);
-  pal.setColor(QPalette::Base, Qt::white);
-  setPalette(pal);
-  setLineWrapMode(QPlainTextEdit::NoWrap);
   setTabStopDistance(fontMetrics().horizontalAdvance(QLatin1Char(' ')) * TabWidth);
-  QTextOption option = document()->defaultTextOption();
-  option.setFlags(option.flags() | QTextOption::ShowTabsAndSpaces);
-  document()->setDefaultTextOption(option);
+}
+
+void TSynEdit::showEvent(QShowEvent* event) {
+  ApplyEditorFont();
+  QPlainTextEdit::showEvent(event);
 }
 
 void TSynEdit::keyPressEvent(QKeyEvent* event) {

@@ -53,7 +53,12 @@ class TSynEdit : public QPlainTextEdit {
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void HandleKey(QKeyEvent* event);
+  // The editor's face is prepared when the editor is first shown, not
+  // while the window starts with the Script page out of sight.
+  void ApplyEditorFont();
+  bool editorFontApplied_ = false;
 };

@@ -8,9 +8,13 @@
 
 TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
   setAcceptHoverEvents(true);
+  ++existing_;
 }
 
-TMapImage::~TMapImage() { ForgetStackedPicture(this); }
+TMapImage::~TMapImage() {
+  --existing_;
+  ForgetStackedPicture(this);
+}
 
 void TMapImage::Resize(int AWidth, int AHeight) {
   if (AWidth == width_ && AHeight == height_) return;

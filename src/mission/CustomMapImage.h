@@ -15,6 +15,9 @@ class TMapImage : public QGraphicsObject {
   explicit TMapImage(QGraphicsItem* parent = nullptr);
   ~TMapImage() override;
 
+  // How many map pictures exist, on any scene or none.
+  static qsizetype Existing() { return existing_; }
+
   // Bounds in scene pixels; a new picture starts at (0, 0, 100, 100).
   int Left() const { return int(pos().x()); }
   int Top() const { return int(pos().y()); }
@@ -71,6 +74,8 @@ class TMapImage : public QGraphicsObject {
  private:
   void PictureChanged();
   void Resize(int AWidth, int AHeight);
+
+  inline static qsizetype existing_ = 0;
 
   QPixmap picture_;
   const QPixmap* source_ = nullptr;

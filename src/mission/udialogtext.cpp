@@ -1,6 +1,7 @@
 #include "mission/udialogtext.h"
 
 #include <QDir>
+#include <QHash>
 
 #include "mission/ustrings.h"
 #include "platform/catalogue.h"
@@ -317,11 +318,49 @@ QString CataloguePath(const QString& LangCode) {
   return gamepath::toFilePath(QDir::currentPath(), QStringLiteral("lang\\hovedit.") + LangCode + QStringLiteral(".mo"));
 }
 
+namespace {
+
+// The catalogues read while a LanguageCatalogueReuse is alive, by language
+// code, with whether each was read; null when none is alive.
+struct ReadCatalogue {
+  Catalogue catalogue;
+  bool read = false;
+};
+QHash<QString, ReadCatalogue>* reusedCatalogues = nullptr;
+int catalogueReuseDepth = 0;
+
+}  // namespace
+
+LanguageCatalogueReuse::LanguageCatalogueReuse() {
+  if (catalogueReuseDepth++ == 0) reusedCatalogues = new QHash<QString, ReadCatalogue>;
+}
+
+LanguageCatalogueReuse::~LanguageCatalogueReuse() {
+  if (--catalogueReuseDepth == 0) {
+    delete reusedCatalogues;
+    reusedCatalogues = nullptr;
+  }
+}
+
+bool ReadLanguageCatalogue(const QString& LangCode, Catalogue& catalogue) {
+  if (reusedCatalogues != nullptr) {
+    const auto kept = reusedCatalogues->constFind(LangCode);
+    if (kept != reusedCatalogues->cend()) {
+      catalogue = kept->catalogue;
+      return kept->read;
+    }
+  }
+  catalogue = Catalogue();
+  const bool read = catalogue.load(CataloguePath(LangCode));
+  if (reusedCatalogues != nullptr) reusedCatalogues->insert(LangCode, {catalogue, read});
+  return read;
+}
+
 void THoVDialogTextObject::LoadLanguage(const QString& LangCode) {
   ustrings::resetToEnglish();
   codepage::resetToLatin1();
   Catalogue catalogue;
-  if (catalogue.load(CataloguePath(LangCode))) {
+  if (ReadLanguageCatalogue(LangCode, catalogue)) {
     // Only a single-byte charset can carry the program's 8-bit texts; any
     // other leaves the code page Latin-1.
     codepage::setCodePage(catalogue.charset());

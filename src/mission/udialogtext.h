@@ -61,6 +61,23 @@ extern THoVDialogTextObject* DialogText;
 // of the current folder.
 QString CataloguePath(const QString& LangCode);
 
+class Catalogue;
+// Reads the catalogue of LangCode into `catalogue`; false (and an empty
+// catalogue) when it is missing, unreadable or not a catalogue.
+bool ReadLanguageCatalogue(const QString& LangCode, Catalogue& catalogue);
+
+// While one is alive, each language's catalogue is found and read once and
+// then given to every reader: start-up applies one catalogue to every window
+// and to the vocabulary, and finding it may mean listing the current folder
+// (a folder named in another case). Nests; the outermost one keeps them.
+class LanguageCatalogueReuse {
+ public:
+  LanguageCatalogueReuse();
+  ~LanguageCatalogueReuse();
+  LanguageCatalogueReuse(const LanguageCatalogueReuse&) = delete;
+  LanguageCatalogueReuse& operator=(const LanguageCatalogueReuse&) = delete;
+};
+
 // The name at Index of one of DialogText's name lists, e.g.
 // ListName(&THoVDialogTextObject::BuildingNames, i): "Unknown" for an index
 // outside the list (a number kept as read from a script) or before the

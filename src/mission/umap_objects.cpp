@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "mission/umap.h"
+#include "mission/umissionobjects.h"
 #include "picturelists.h"
 
 namespace {
@@ -86,6 +87,9 @@ void TMapData::CreateMapObjectImages() {
 }
 
 void TMapData::FreeMapObjectImages() {
+  // A new map redraws the mission on a scene emptied of what it no longer
+  // shows, the mission's hidden pictures too.
+  FreeHiddenMapPictures();
   SetMapSceneIndexed(scene_, false);
   // Once the scene is gone it has taken its items with it.
   const bool owned = scene_;

@@ -198,13 +198,23 @@ int TreeNodeCount(QTreeWidget* Tree);
 // window has one); the caller owns it.
 TMapImage* NewMapPicture(bool Visible = true);
 // Frees the pictures, in time that follows their number and not the number
-// of pictures on the map. Each QPointer to one of them is null on return.
+// of pictures on the map. Those on the mission's map, when it holds many,
+// may instead stay on its scene hidden for a while (see HiddenMapPictures);
+// every other QPointer to one of the pictures is null on return.
 void FreeMapPictures(const QList<TMapImage*>& Pictures);
 // From this many pictures on, FreeMapPictures moves them all to where the
 // scene drops them at no cost first; fewer go one by one.
 extern qsizetype MapPicturesFreedTogether;
+// From this many map pictures in existence on, those FreeMapPictures frees
+// from the mission's map are hidden there and freed later, all together,
+// once they are as many as the rest. Never more are hidden than are not.
+extern qsizetype MapPicturesHiddenFrom;
+// How many pictures wait hidden, and freeing them now.
+qsizetype HiddenMapPictures();
+void FreeHiddenMapPictures();
 // Frees the map pictures of the node's object and of every object below it
-// (of every node of the tree); the objects stay, showing nothing.
+// (of every node of the tree, and every picture waiting hidden); the
+// objects stay, showing nothing.
 void FreeMapPicturesBelow(QTreeWidgetItem* Node);
 void FreeMapPicturesBelow(QTreeWidget* Tree);
 

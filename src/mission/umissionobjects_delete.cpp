@@ -3,10 +3,12 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <optional>
+#include <utility>
 
 #include "mission/missionhost.h"
 #include "mission/umap.h"
@@ -47,29 +49,19 @@ void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
   }
 }
 
+// The objects let go of their pictures as they are collected: a picture
+// that leaves the map hidden must never be shown again by its object.
 void CollectPictures(const QTreeWidgetItem* Node, QList<TMapImage*>& Pictures) {
-  if (const TGenericMissionObject* obj = NodeData(Node)) {
-    for (TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
-      if (picture) Pictures.append(picture);
+  if (TGenericMissionObject* obj = NodeData(Node)) {
+    for (QPointer<TMapImage>* picture : {&obj->Image, &obj->DamageImage, &obj->TeamMarker}) {
+      if (*picture) Pictures.append(picture->data());
+      *picture = nullptr;
     }
   }
   for (int i = 0; i < Node->childCount(); ++i) CollectPictures(Node->child(i), Pictures);
 }
 
-}  // namespace
-
-// The scene keeps its pictures in a list in stacking order, its index keeps
-// them in a second list until it has filed them, and it finds each picture
-// that leaves by searching both from the front and closing the gap behind
-// it: freed one by one, each picture costs the whole map. Brought to the
-// front of both lists, in the order they are freed, they leave from the
-// very front, which costs nothing. That takes a few passes over the whole
-// map, and the index files every picture left again before the next paint
-// (instead of sorting out the gaps the pictures leave in it); measured on
-// large missions, this pays off from about this many pictures on.
-qsizetype MapPicturesFreedTogether = 2048;
-
-void FreeMapPictures(const QList<TMapImage*>& Pictures) {
+void FreeNow(const QList<TMapImage*>& Pictures) {
   QGraphicsScene* scene = nullptr;
   QList<TMapImage*> onScene;
   for (TMapImage* picture : Pictures) {
@@ -88,6 +80,98 @@ void FreeMapPictures(const QList<TMapImage*>& Pictures) {
   FreeFromFront(scene, onScene);
 }
 
+// The pictures that left the mission's map and still wait on its scene,
+// hidden; each is still in the scene's lists and its index, so the scene
+// goes on finding every other picture where it was.
+struct HiddenPictures {
+  QPointer<QGraphicsScene> scene;
+  QList<QPointer<TMapImage>> pictures;
+};
+
+HiddenPictures& Hidden() {
+  static HiddenPictures hidden;
+  return hidden;
+}
+
+// The hidden pictures join Pictures, to be freed with them.
+void TakeHidden(QList<TMapImage*>& Pictures) {
+  HiddenPictures& hidden = Hidden();
+  for (const QPointer<TMapImage>& picture : std::as_const(hidden.pictures)) {
+    if (picture) Pictures.append(picture.data());
+  }
+  hidden.pictures.clear();
+  hidden.scene = nullptr;
+}
+
+void Hide(TMapImage* Picture) {
+  // Out of the stacking the next redraw keeps, as if it had been freed.
+  ForgetStackedPicture(Picture);
+  // Hidden, a picture is no longer painted, found at a point or given the
+  // mouse; nothing else of the program knows it once its object let go.
+  Picture->setVisible(false);
+  Hidden().pictures.append(Picture);
+}
+
+// A picture that leaves a large map is searched for in the scene's lists
+// from the front, and they close the gap behind it: freed at once, each
+// would cost the whole map. Hidden instead, it costs nothing and stays
+// until the hidden ones are as many as the rest; then all go together, at
+// the cost of the whole map once, which they have paid for by then. A map
+// of a few thousand pictures is searched in less time than hiding takes.
+void LetGo(QList<TMapImage*> Pictures, bool WithHidden) {
+  if (WithHidden) {
+    TakeHidden(Pictures);
+    FreeNow(Pictures);
+    return;
+  }
+  QGraphicsScene* map = MissionHost ? MissionHost->MapScene() : nullptr;
+  HiddenPictures& hidden = Hidden();
+  // Those left hidden on another map (or a scene now gone) wait no longer.
+  if (hidden.scene != map) TakeHidden(Pictures);
+  QList<TMapImage*> onMap;
+  QList<TMapImage*> elsewhere;
+  for (TMapImage* picture : Pictures) {
+    if (!picture) continue;
+    (map && picture->scene() == map ? onMap : elsewhere).append(picture);
+  }
+  FreeNow(elsewhere);
+  if (onMap.isEmpty()) return;
+  const qsizetype existing = TMapImage::Existing();
+  const qsizetype hiddenAfter = hidden.pictures.size() + onMap.size();
+  if (existing < MapPicturesHiddenFrom || 2 * hiddenAfter >= existing) {
+    TakeHidden(onMap);
+    FreeNow(onMap);
+    return;
+  }
+  hidden.scene = map;
+  for (TMapImage* picture : onMap) Hide(picture);
+}
+
+}  // namespace
+
+// The scene keeps its pictures in a list in stacking order, its index keeps
+// them in a second list until it has filed them, and it finds each picture
+// that leaves by searching both from the front and closing the gap behind
+// it: freed one by one, each picture costs the whole map. Brought to the
+// front of both lists, in the order they are freed, they leave from the
+// very front, which costs nothing. That takes a few passes over the whole
+// map, and the index files every picture left again before the next paint
+// (instead of sorting out the gaps the pictures leave in it); measured on
+// large missions, this pays off from about this many pictures on.
+qsizetype MapPicturesFreedTogether = 2048;
+
+qsizetype MapPicturesHiddenFrom = 4096;
+
+void FreeMapPictures(const QList<TMapImage*>& Pictures) { LetGo(Pictures, false); }
+
+qsizetype HiddenMapPictures() {
+  qsizetype count = 0;
+  for (const QPointer<TMapImage>& picture : std::as_const(Hidden().pictures)) count += !picture.isNull();
+  return count;
+}
+
+void FreeHiddenMapPictures() { LetGo({}, true); }
+
 void FreeMapPicturesBelow(QTreeWidgetItem* Node) {
   if (!Node) return;
   QList<TMapImage*> pictures;
@@ -99,7 +183,7 @@ void FreeMapPicturesBelow(QTreeWidget* Tree) {
   if (!Tree) return;
   QList<TMapImage*> pictures;
   for (int i = 0; i < Tree->topLevelItemCount(); ++i) CollectPictures(Tree->topLevelItem(i), pictures);
-  FreeMapPictures(pictures);
+  LetGo(pictures, true);
 }
 
 void ProccesDeleteAll(QTreeWidgetItem* Node) {

@@ -29,7 +29,7 @@ void PaintPieces(QPainter* painter, const QRect& frame, const Paint& paint) {
     if (clip.isEmpty()) return;
     painter->save();
     painter->setClipRect(clip, painter->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    paint();
+    paint(clip);
     painter->restore();
   };
   if (inner.isEmpty()) {
@@ -55,6 +55,16 @@ void PaintPieces(QPainter* painter, const QRect& frame, const Paint& paint) {
 
 bool Short(const QRect& area) { return area.width() <= kPiece && area.height() <= kPiece; }
 
+// Fusion paints a page control's frame from its edges alone: a fill, and
+// lines no more than two pixels inside an edge. A piece of it then needs
+// only the part of the frame round the piece: its own edges where they
+// are near, cut well outside the piece elsewhere, so that the lines the
+// clip throws away are not drawn at all. Another style gets the whole
+// frame under every clip.
+bool PaintsFrameFromItsEdges(const QStyle* style) {
+  return style != nullptr && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 class TPiecewiseFrameStyle : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -63,7 +73,17 @@ class TPiecewiseFrameStyle : public QProxyStyle {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
       return;
     }
-    PaintPieces(painter, option->rect, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+    const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+    if (frame == nullptr || !PaintsFrameFromItsEdges(baseStyle())) {
+      PaintPieces(painter, option->rect,
+                  [&](const QRect&) { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+      return;
+    }
+    QStyleOptionTabWidgetFrame near = *frame;
+    PaintPieces(painter, option->rect, [&](const QRect& clip) {
+      near.rect = frame->rect & clip.adjusted(-kBeside, -kBeside, kBeside, kBeside);
+      QProxyStyle::drawPrimitive(element, &near, painter, widget);
+    });
   }
 };
 

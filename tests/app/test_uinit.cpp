@@ -17,6 +17,9 @@ TEST(Splash, ShowsTheVersionAndTheHourglassWhileItIsUp) {
   EXPECT_EQ(s.lblVersion->geometry().top(), 336);
   EXPECT_EQ(s.lblVersion->geometry().left(), 3);
   EXPECT_EQ(s.lblVersion->geometry().right(), 450 - 6 - 1);
+  EXPECT_EQ(s.lblVersion->font().family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(s.lblVersion->font().bold());
+  EXPECT_EQ(s.lblVersion->font().pixelSize(), 19);
   EXPECT_EQ(s.tmrRebootMainForm->interval(), 100);
   EXPECT_FALSE(s.tmrRebootMainForm->isActive());
   s.show();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <memory>
 
@@ -475,6 +477,26 @@ TEST(MainWindowLayout, PalettePicturesShowTheirMapObjectsOnceTheirPageShows) {
     window.pcPlacment->setCurrentWidget(c.page);
     ASSERT_TRUE(c.picture->isVisible());
     EXPECT_EQ(c.picture->pixmap().toImage(), windowpictures::palettePicture(c.mapObject).toImage());
+  }
+}
+
+// The tree's header is hidden and measures nothing: the one column is as
+// wide as its widest caption, and follows the captions as they change.
+TEST(MainWindowLayout, TheTreeColumnIsAsWideAsItsWidestCaption) {
+  TfrmHoVEd window;
+  window.resize(1000, 700);
+  window.show();
+  window.pcMapItems->setCurrentWidget(window.tsTreeView);
+  const QString captions[] = {QStringLiteral("Generic"),
+                              QStringLiteral("Team 1 with a caption far wider than the panel it stands in")};
+  auto* item = new QTreeWidgetItem(window.TreeView, QStringList{captions[0]});
+  for (const QString& text : captions) {
+    SCOPED_TRACE(text.toStdString());
+    item->setText(0, text);
+    QCoreApplication::processEvents();
+    const int textWidth = window.TreeView->fontMetrics().horizontalAdvance(text);
+    EXPECT_GE(window.TreeView->columnWidth(0), textWidth);
+    EXPECT_LT(window.TreeView->columnWidth(0), textWidth + 60);
   }
 }
 

@@ -108,4 +108,24 @@ TEST(ScriptEditor, TabTypesBlanksToTheNextTabStop) {
   EXPECT_FALSE(edit.toPlainText().contains(QLatin1Char('\t')));
 }
 
+// The editor takes its face when it first shows; text put in before that
+// is laid out in it too: narrow and wide letters take the same room.
+TEST(ScriptEditor, WritesInItsFixedPitchFaceOnceShown) {
+  TSynEdit edit;
+  edit.setPlainText(QStringLiteral("iiiiiiii\nMMMMMMMM"));
+  edit.resize(400, 200);
+  edit.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(edit.font().pixelSize(), 16);
+  EXPECT_EQ(edit.font().families().value(0), QStringLiteral("Courier New"));
+  EXPECT_EQ(edit.font().styleHint(), QFont::TypeWriter);
+  EXPECT_EQ(edit.tabStopDistance(), edit.fontMetrics().horizontalAdvance(QLatin1Char(' ')) * TSynEdit::TabWidth);
+  QTextCursor narrow(edit.document()->findBlockByNumber(0));
+  narrow.movePosition(QTextCursor::EndOfBlock);
+  QTextCursor wide(edit.document()->findBlockByNumber(1));
+  wide.movePosition(QTextCursor::EndOfBlock);
+  EXPECT_EQ(edit.cursorRect(narrow).left(), edit.cursorRect(wide).left());
+  EXPECT_GT(edit.cursorRect(narrow).left(), 8 * 7);
+}
+
 }  // namespace

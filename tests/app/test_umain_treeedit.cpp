@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
@@ -10,7 +12,10 @@
 #include <vector>
 
 #include "app/umain_treeedit.h"
+#include "mission/umap.h"
+#include "picturelists.h"
 #include "platform/codepage.h"
+#include "support/testpictures.h"
 #include "script/writer_fixture.h"
 
 namespace {
@@ -82,6 +87,12 @@ class TreeEdit : public WriterFixture<> {
     return TMissionData::FindNode(tree(), prefix, parent);
   }
   QTreeWidgetItem* Team(int number) { return Find(TeamCaptionPrefix(number)); }
+  // The map redrawn as after an operation.
+  void Draw() {
+    MissionData->Busy = false;
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+  }
   void Select(QTreeWidgetItem* node) {
     ASSERT_NE(node, nullptr);
     tree()->setCurrentItem(node);
@@ -680,17 +691,22 @@ const char* const OverlappingScript =
 
 // The map as the user sees it: every shown picture, bottom first, with its
 // place, size and picture, and the picture found on top at each of them.
+std::string PictureRow(const QGraphicsItem* item) {
+  const auto* picture = dynamic_cast<const TMapImage*>(item);
+  const QRectF box = item->sceneBoundingRect();
+  std::string row = std::to_string(int(box.x())) + "," + std::to_string(int(box.y())) + " " +
+                    std::to_string(int(box.width())) + "x" + std::to_string(int(box.height()));
+  if (picture && picture->SourceImage()) row += " #" + std::to_string(picture->SourceImage()->cacheKey());
+  return row + " " + item->toolTip().toStdString();
+}
+
 std::vector<std::string> ShownMap(QGraphicsScene& scene) {
   std::vector<std::string> rows;
   const QList<QGraphicsItem*> items = scene.items(scene.itemsBoundingRect().adjusted(-1, -1, 1, 1),
                                                    Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
   for (QGraphicsItem* item : items) {
-    const auto* picture = dynamic_cast<const TMapImage*>(item);
     const QRectF box = item->sceneBoundingRect();
-    std::string row = std::to_string(int(box.x())) + "," + std::to_string(int(box.y())) + " " +
-                      std::to_string(int(box.width())) + "x" + std::to_string(int(box.height()));
-    if (picture && picture->SourceImage()) row += " #" + std::to_string(picture->SourceImage()->cacheKey());
-    row += " " + item->toolTip().toStdString();
+    std::string row = PictureRow(item);
     const QList<QGraphicsItem*> top = scene.items(box.center(), Qt::IntersectsItemShape, Qt::DescendingOrder);
     if (!top.isEmpty()) row += " under " + std::to_string(top.first() == item);
     rows.push_back(row);
@@ -704,14 +720,7 @@ struct TDeleteMapCase {
   bool together;
 };
 
-class DeleteTeamMap : public TreeEdit, public ::testing::WithParamInterface<TDeleteMapCase> {
- protected:
-  void Draw() {
-    MissionData->Busy = false;
-    MissionData->NeedsRefresh = true;
-    MissionData->RefreshMission();
-  }
-};
+class DeleteTeamMap : public TreeEdit, public ::testing::WithParamInterface<TDeleteMapCase> {};
 
 TEST_P(DeleteTeamMap, ShowsWhatAFreshLoadOfTheResultShows) {
   const TDeleteMapCase& c = GetParam();
@@ -750,5 +759,126 @@ INSTANTIATE_TEST_SUITE_P(
                       TDeleteMapCase{"OneByOneIndexed", true, false},
                       TDeleteMapCase{"TogetherIndexed", true, true}),
     [](const ::testing::TestParamInfo<TDeleteMapCase>& testCase) { return std::string(testCase.param.name); });
+
+// ---------------------------------------------------------------------------
+// Pictures of deleted objects left hidden on a large map
+
+// What the map's scene and the mission find at each point, top first: the
+// scene answers the pointer, tooltips and paints; the mission its clicks.
+std::vector<std::string> AtPoints(QGraphicsScene& scene, const std::vector<QPoint>& tiles) {
+  std::vector<std::string> rows;
+  for (const QPoint& tile : tiles) {
+    const QPointF point((tile.x() + 0.5) * TMapData::TileSize, (tile.y() + 0.5) * TMapData::TileSize);
+    std::string row = std::to_string(tile.x()) + "," + std::to_string(tile.y()) + ":";
+    for (QGraphicsItem* item : scene.items(point, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+      row += " [" + PictureRow(item) + "]";
+    }
+    const TGenericMissionObject* obj = MissionData->ObjectAtTile(tile.x(), tile.y());
+    row += " object " + (obj && obj->Node ? obj->Node->text(0).toStdString() : std::string("-"));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+struct THiddenCase {
+  const char* name;
+  qsizetype hiddenFrom;  // how many pictures a map holds for freed ones to wait hidden
+  bool together;         // the pictures that go at last go all together
+  int teamsDeleted;      // team 2, so many times
+  bool buildingDeleted;  // the first building of team 1
+  bool hiddenLeft;       // pictures still wait hidden after the deletions
+};
+
+class HiddenPictures : public TreeEdit, public ::testing::WithParamInterface<THiddenCase> {
+ protected:
+  // Every object of the node and below it.
+  static void ObjectsBelow(const QTreeWidgetItem* node, std::vector<TGenericMissionObject*>& objects) {
+    if (TGenericMissionObject* obj = NodeData(node)) objects.push_back(obj);
+    for (int i = 0; i < node->childCount(); ++i) ObjectsBelow(node->child(i), objects);
+  }
+  // The pictures and tiles of the objects about to be deleted.
+  void Note(const QTreeWidgetItem* node) {
+    std::vector<TGenericMissionObject*> objects;
+    ObjectsBelow(node, objects);
+    for (const TGenericMissionObject* obj : objects) {
+      for (TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
+        if (picture) deleted.emplace_back(picture);
+      }
+      if (TGenericMissionObject::IsDrawnOnMap(obj->ObjectType)) tiles.emplace_back(obj->X, obj->Y);
+    }
+  }
+  void ExpectBounded(const char* after) {
+    EXPECT_LT(2 * HiddenMapPictures(), TMapImage::Existing()) << after;
+    for (const QPointer<TMapImage>& picture : deleted) {
+      if (picture) {
+        EXPECT_FALSE(picture->isVisible()) << after;
+      }
+    }
+  }
+
+  std::vector<QPointer<TMapImage>> deleted;
+  std::vector<QPoint> tiles;
+};
+
+TEST_P(HiddenPictures, TheMapShowsAndFindsWhatAFreshLoadOfTheResultDoes) {
+  const THiddenCase& c = GetParam();
+  QScopedValueRollback<qsizetype> hiddenFrom(MapPicturesHiddenFrom, c.hiddenFrom);
+  QScopedValueRollback<qsizetype> together(MapPicturesFreedTogether, c.together ? 1 : 100000);
+  Load(OverlappingScript);
+  Draw();
+  QGraphicsScene& scene = *host.MapScene();
+  SetMapSceneIndexed(&scene, true);
+  (void)scene.items(QPointF());
+  if (c.buildingDeleted) {
+    QTreeWidgetItem* building = nullptr;
+    for (QTreeWidgetItemIterator it(Team(1)); *it && !building; ++it) {
+      const TGenericMissionObject* obj = NodeData(*it);
+      if (obj && obj->ObjectType == hvoBuilding) building = *it;
+    }
+    Select(building);
+    Note(building);
+    ASSERT_TRUE(TVDeleteNode(tree()));
+    ExpectBounded("the building");
+  }
+  for (int i = 0; i < c.teamsDeleted; ++i) {
+    Note(Team(2));
+    Select(Team(2));
+    prompts.answer(prompts::Yes);
+    ASSERT_TRUE(TVDeleteTeamNode(tree()));
+    ExpectBounded("a team");
+  }
+  ASSERT_FALSE(deleted.empty());
+  EXPECT_EQ(HiddenMapPictures() > 0, c.hiddenLeft);
+  const std::vector<std::string> shown = ShownMap(scene);
+  const std::vector<std::string> found = AtPoints(scene, tiles);
+
+  // A new map frees every picture still hidden before it draws.
+  {
+    QGraphicsView view(&scene);
+    QLabel miniMap;
+    const PictureLists lists = testpictures::make(81);
+    TMapData map(view, miniMap, lists, QPixmap(5, 5));
+    map.FreeMapObjectImages();
+  }
+  EXPECT_EQ(HiddenMapPictures(), 0);
+  for (const QPointer<TMapImage>& picture : deleted) EXPECT_TRUE(picture.isNull());
+  Draw();
+  EXPECT_EQ(ShownMap(scene), shown);
+
+  Load(codepage::toBytes(WriteText()));
+  Draw();
+  EXPECT_EQ(ShownMap(scene), shown);
+  EXPECT_EQ(AtPoints(scene, tiles), found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HiddenPictures,
+    ::testing::Values(THiddenCase{"FewPicturesFreedAtOnce", 100000, false, 1, true, false},
+                      THiddenCase{"TeamHidden", 1, false, 1, false, true},
+                      THiddenCase{"BuildingHidden", 1, false, 0, true, true},
+                      THiddenCase{"BuildingAndTeamHidden", 1, false, 1, true, true},
+                      THiddenCase{"AsManyAsTheRestFreedOneByOne", 1, false, 2, false, false},
+                      THiddenCase{"AsManyAsTheRestFreedTogether", 1, true, 2, false, false}),
+    [](const ::testing::TestParamInfo<THiddenCase>& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

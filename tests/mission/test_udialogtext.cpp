@@ -6,6 +6,7 @@
 #include "mission/udialogtext.h"
 #include "mission/umissionobjects_words.h"
 #include "mission/ustrings.h"
+#include "platform/catalogue.h"
 #include "platform/codepage.h"
 
 using fixture::LanguageSandbox;
@@ -605,4 +606,37 @@ TEST(LoadLanguage, SandboxPutsEnglishLatin1AndDialogTextBack) {
   EXPECT_EQ(DialogText, before);
   EXPECT_EQ(rsfish, "Fish");
   EXPECT_EQ(codepage::name(), "ISO-8859-1");
+}
+
+// While a reuse is alive each language's catalogue is read once, a missing
+// one included, whatever happens to the file meanwhile; without one, or
+// once the outermost has gone, every read reads the file as it stands.
+TEST(LoadLanguage, ACatalogueIsReadOnceWhileAReuseIsAlive) {
+  LanguageSandbox sandbox;
+  const auto fishIn = [](const QString& code) {
+    Catalogue catalogue;
+    QString fish = QStringLiteral("(none)");
+    if (ReadLanguageCatalogue(code, catalogue)) catalogue.translate("Fish", &fish);
+    return fish;
+  };
+  ASSERT_TRUE(sandbox.writeMo("xx", fixture::buildMo({{"Fish", "Fisch"}}, false)));
+  {
+    const LanguageCatalogueReuse outer;
+    EXPECT_EQ(fishIn("xx"), "Fisch");
+    EXPECT_EQ(fishIn("yy"), "(none)");
+    ASSERT_TRUE(sandbox.writeMo("xx", fixture::buildMo({{"Fish", "Vis"}}, false)));
+    ASSERT_TRUE(sandbox.writeMo("yy", fixture::buildMo({{"Fish", "Riba"}}, false)));
+    {
+      const LanguageCatalogueReuse inner;
+      EXPECT_EQ(fishIn("xx"), "Fisch");
+    }
+    EXPECT_EQ(fishIn("xx"), "Fisch");
+    EXPECT_EQ(fishIn("yy"), "(none)");
+    sandbox.text.LoadLanguage("xx");
+    EXPECT_EQ(sandbox.text.AnimalNames[hvaFish], "Fisch");
+  }
+  EXPECT_EQ(fishIn("xx"), "Vis");
+  EXPECT_EQ(fishIn("yy"), "Riba");
+  sandbox.text.LoadLanguage("xx");
+  EXPECT_EQ(sandbox.text.AnimalNames[hvaFish], "Vis");
 }
