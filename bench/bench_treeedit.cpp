@@ -149,11 +149,16 @@ void BM_UnloadMission(benchmark::State& state) {
   MissionData->Busy = true;
 }
 
+// As many deletions at every size: left to itself, the library stops after
+// two or three at the largest, whose median and quartiles then say little.
+constexpr int DeletionsMeasured = 15;
+
 BENCHMARK(BM_DeleteTeam)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
     ->Arg(40000)
+    ->Iterations(DeletionsMeasured)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
