@@ -2,8 +2,9 @@
 // taken in turns in the same run:
 // - start to the main window ("--NoSplash"): from starting the process until
 //   the window is shown and painted, against a bare QMainWindow of the same
-//   size started the same way; and the memory once start-up is done, before
-//   any mission, against that bare window's;
+//   size started the same way; the processor time each side used until
+//   then, which the machine's other work hardly changes; and the memory
+//   once start-up is done, before any mission, against that bare window's;
 // - the peak memory with a generated 40,000-command mission open and its
 //   map painted, against a bare tree control and scene holding the same
 //   items and pictures, painted the same way.
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QTextStream>
 #include <cstdio>
+#include <ctime>
 
 #include "app/uapplication.h"
 #include "benchmain.h"
@@ -48,6 +50,15 @@ long StatusKilobytes(const char* field) {
 void Say(const char* what, long value) {
   std::printf("%s %ld\n", what, value);
   std::fflush(stdout);
+}
+
+// Microseconds of processor time this process has used since it started,
+// its start-up in the system and the dynamic linker included: unlike the
+// time until ready, it hardly grows with the machine's other work.
+long ProcessorMicroseconds() {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return -1;
+  return long(used.tv_sec) * 1000000L + long(used.tv_nsec / 1000);
 }
 
 // The pictures of the lists by their cache keys, as (list, index): what
@@ -121,7 +132,7 @@ int ProgramChild(int argc, char** argv, const QString& folder, const QStringList
   windows.window->resize(1280, 900);
   windows.window->Display_Form(false, false);
   QCoreApplication::processEvents();
-  Say("ready", 0);
+  Say("ready", ProcessorMicroseconds());
 
   // The first-run timer's work: start-up done, and the mission opened when
   // there is one on the command line.
@@ -144,7 +155,7 @@ int BareChild(int argc, char** argv, const QString& itemsFile) {
   window.resize(1280, 900);
   window.show();
   QCoreApplication::processEvents();
-  Say("ready", 0);
+  Say("ready", ProcessorMicroseconds());
   if (!itemsFile.isEmpty()) {
     const Snapshot shown = ReadItems(itemsFile);
     auto* tree = new QTreeWidget;
@@ -167,6 +178,7 @@ int BareChild(int argc, char** argv, const QString& itemsFile) {
 
 struct ChildRun {
   double readyMs = 0;
+  double processorMs = 0;  // until ready
   double rssMb = 0;
   double peakMb = 0;
   bool ok = false;
@@ -189,7 +201,10 @@ ChildRun RunChild(const QStringList& arguments) {
     }
     while (child.canReadLine()) {
       const QList<QByteArray> f = child.readLine().trimmed().split(' ');
-      if (f.value(0) == "ready") run.readyMs = double(clock.nsecsElapsed()) / 1e6;
+      if (f.value(0) == "ready") {
+        run.readyMs = double(clock.nsecsElapsed()) / 1e6;
+        run.processorMs = f.value(1).toDouble() / 1000.0;
+      }
       if (f.value(0) == "rss") run.rssMb = f.value(1).toDouble() / 1024.0;
       if (f.value(0) == "peak") {
         run.peakMb = f.value(1).toDouble() / 1024.0;
@@ -203,18 +218,27 @@ ChildRun RunChild(const QStringList& arguments) {
 
 void BM_StartToMainWindow(benchmark::State& state) {
   Setting setting(0);
-  std::vector<double> program, floor, programRss, floorRss;
+  std::vector<double> program, floor, programRss, floorRss, programCpu, floorCpu;
   for (auto _ : state) {
     const ChildRun p = RunChild({QStringLiteral("--child=program"), setting.folder()});
     const ChildRun b = RunChild({QStringLiteral("--child=bare"), setting.folder()});
     if (!p.ok || !b.ok) state.SkipWithError("a child did not report");
     program.push_back(p.readyMs);
     floor.push_back(b.readyMs);
+    programCpu.push_back(p.processorMs);
+    floorCpu.push_back(b.processorMs);
     programRss.push_back(p.rssMb);
     floorRss.push_back(b.rssMb);
     state.SetIterationTime(p.readyMs / 1000.0);
   }
   benchwindow::ReportAgainstFloor(state, program, floor);
+  const auto cpu = benchwindow::SpreadOf(programCpu);
+  const auto bareCpu = benchwindow::SpreadOf(floorCpu);
+  state.counters["cpu_ms"] = cpu.median;
+  state.counters["cpu_q1"] = cpu.low;
+  state.counters["cpu_q3"] = cpu.high;
+  state.counters["floor_cpu_ms"] = bareCpu.median;
+  state.counters["cpu_ratio"] = bareCpu.median > 0 ? cpu.median / bareCpu.median : 0;
   const auto rss = benchwindow::SpreadOf(programRss);
   const auto bareRss = benchwindow::SpreadOf(floorRss);
   state.counters["rss_MB"] = rss.median;
@@ -247,7 +271,7 @@ void BM_PeakMemoryWithMissionPainted(benchmark::State& state) {
   state.counters["ratio"] = bare.median > 0 ? peak.median / bare.median : 0;
 }
 
-BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(31);
 BENCHMARK(BM_PeakMemoryWithMissionPainted)->Arg(40000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

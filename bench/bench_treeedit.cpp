@@ -67,8 +67,10 @@ double Median(std::vector<double> samples, double q = 0.5) {
 }
 
 // The per-unit time of each size: median, quartiles, and the ratio of the
-// median to the one of the smallest size run under the same name.
-void Report(benchmark::State& state, const std::string& name, const std::vector<double>& perUnit) {
+// median to the one of the smallest size run under the same name, or to
+// Base when one was measured in turns with this size.
+void Report(benchmark::State& state, const std::string& name, const std::vector<double>& perUnit,
+            double Base = 0) {
   // Sizes run smallest first; the last run of the smallest sets the base.
   static std::map<std::string, std::pair<int64_t, double>> first;
   const double median = Median(perUnit);
@@ -76,7 +78,7 @@ void Report(benchmark::State& state, const std::string& name, const std::vector<
   if (found == first.end() || found->second.first >= state.range(0)) {
     first[name] = {state.range(0), median};
   }
-  const double base = first[name].second;
+  const double base = Base > 0 ? Base : first[name].second;
   state.counters[name] = median;
   state.counters[name + "_q1"] = Median(perUnit, 0.25);
   state.counters[name + "_q3"] = Median(perUnit, 0.75);
@@ -93,36 +95,73 @@ struct Words {
   THoVDialogTextObject* previous;
 };
 
+// Team 2 of the mission, loaded and drawn afresh, chosen in the tree with
+// its deletion's question answered; nullptr when there is none.
+QTreeWidgetItem* ChooseTeam2(FakeMissionHost& host, prompts::ScriptedPrompts& prompts,
+                             const QByteArray& script) {
+  LoadAndDraw(script);
+  QTreeWidgetItem* team = TMissionData::FindNode(host.TreeView(), TeamCaptionPrefix(2));
+  if (!team) return nullptr;
+  host.TreeView()->setCurrentItem(team);
+  prompts.answer(prompts::Yes);
+  return team;
+}
+
+// The microseconds per deleted node of deleting the chosen team, or a
+// negative number when it was kept.
+double DeleteChosenTeam(FakeMissionHost& host, int nodes) {
+  bool gone = false;
+  const double us = MicrosecondsOf([&] {
+    gone = treeedit::TVDeleteTeamNode(host.TreeView());
+    IndexAsPaintingWould(host);
+  });
+  return gone ? us / nodes : -1;
+}
+
+// The smallest mission, deleted from in turn with each larger one: the
+// machine's load changes from one size to the next, and the ratio of two
+// medians taken in turns shows the sizes under the same load.
+constexpr int BaseCommands = 5000;
+
 void BM_DeleteTeam(benchmark::State& state) {
   const int commands = int(state.range(0));
   Words words;
   prompts::ScriptedPrompts prompts;
   FakeMissionHost host;
   const QByteArray script = GenerateSinglePlayerMission(commands, 8);
+  const QByteArray baseScript =
+      commands > BaseCommands ? GenerateSinglePlayerMission(BaseCommands, 8) : QByteArray();
   std::vector<double> perNode;
+  std::vector<double> basePerNode;
   double deleted = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    LoadAndDraw(script);
-    QTreeWidgetItem* team = TMissionData::FindNode(host.TreeView(), TeamCaptionPrefix(2));
+    if (!baseScript.isEmpty()) {
+      QTreeWidgetItem* team = ChooseTeam2(host, prompts, baseScript);
+      const double us = team ? DeleteChosenTeam(host, NodesBelow(team)) : -1;
+      if (us < 0) {
+        state.SkipWithError("team 2 was kept");
+        break;
+      }
+      basePerNode.push_back(us);
+    }
+    QTreeWidgetItem* team = ChooseTeam2(host, prompts, script);
     if (!team) {
       state.SkipWithError("no team 2");
       break;
     }
     const int nodes = NodesBelow(team);
-    deleted += nodes;
-    host.TreeView()->setCurrentItem(team);
-    prompts.answer(prompts::Yes);
     state.ResumeTiming();
-    bool gone = false;
-    perNode.push_back(MicrosecondsOf([&] {
-                        gone = treeedit::TVDeleteTeamNode(host.TreeView());
-                        IndexAsPaintingWould(host);
-                      }) / nodes);
-    if (!gone) state.SkipWithError("the team was kept");
+    const double us = DeleteChosenTeam(host, nodes);
+    if (us < 0) {
+      state.SkipWithError("team 2 was kept");
+      break;
+    }
+    perNode.push_back(us);
+    deleted += nodes;
   }
   state.counters["nodes_deleted"] = deleted / double(state.iterations());
-  Report(state, "us_per_node", perNode);
+  Report(state, "us_per_node", perNode, Median(basePerNode));
   // The rest of the mission goes at once, not with a redraw per object.
   MissionData->Busy = true;
 }
@@ -149,11 +188,16 @@ void BM_UnloadMission(benchmark::State& state) {
   MissionData->Busy = true;
 }
 
+// As many deletions at every size: left to itself, the library stops after
+// two or three at the largest, whose median and quartiles then say little.
+constexpr int DeletionsMeasured = 15;
+
 BENCHMARK(BM_DeleteTeam)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(20000)
     ->Arg(40000)
+    ->Iterations(DeletionsMeasured)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

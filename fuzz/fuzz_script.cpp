@@ -4,20 +4,26 @@
 // gives is then written back and read again.
 //
 // Promises: the validity check and the load never throw; a script refused
-// as invalid is reported by one message; the encoded and the plain file
-// read to the same tree while no end-of-text byte tells them apart, and the
-// editor's text to that tree too when the file is valid; a script the
-// writer wrote reads and writes again without a report; and after one such
-// round the written script stays the same, so that saving and reopening a
-// mission loses nothing. A load shows at most one message box, and every
-// tree a load builds can be written: a mission that opens always saves.
+// as invalid is reported by one message; while no end-of-text byte tells
+// them apart, the encoded and the plain file give the reader the input's
+// very bytes, and the editor's text is valid exactly when the files are; a
+// script the writer wrote reads and writes again without a report; and
+// after one such round the written script stays the same, so that saving
+// and reopening a mission loses nothing. A load shows at most one message
+// box, and every tree a load builds can be written: a mission that opens
+// always saves.
+//
+// Loads are what an input costs, so none is repeated where its outcome is
+// already known: a load depends only on the bytes the reader takes in
+// (whether they came encoded, plain or as the editor's text decides only
+// how they are decoded and which message a refusal shows), and a written
+// script that reads back to the same script needs no third round.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QTemporaryDir>
-#include <vector>
 
 #include "fuzzsupport.h"
 #include "mission/umissionobjects.h"
@@ -72,23 +78,22 @@ struct InputScope {
   }
 };
 
-std::vector<NodeRow> treeRows() {
-  std::vector<NodeRow> rows;
-  QTreeWidget* tree = host->window.TreeView();
-  for (int i = 0; i < tree->topLevelItemCount(); ++i) CollectRows(tree->topLevelItem(i), 0, rows);
-  return rows;
-}
-
-// Checks, then loads when valid, as opening a file or re-parsing the
-// editor's text does. Returns whether the script was loaded.
-bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
+// The validity check on a fresh mission, as opening a file or re-parsing
+// the editor's text starts. Returns whether the script may be loaded.
+bool check(const QString& fileName, const QByteArray& text, bool nonEncoded) {
   prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
   prompts.clear();
   freshMission();
   const bool valid = TMissionData::IsValidMission(fileName, text, nonEncoded);
   FUZZ_EXPECT(prompts.messages().size() == (valid ? 0 : 1));
   for (const QString& message : prompts.messages()) FUZZ_EXPECT(!message.trimmed().isEmpty());
-  if (!valid) return false;
+  return valid;
+}
+
+// Checks, then loads when valid. Returns whether the script was loaded.
+bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
+  if (!check(fileName, text, nonEncoded)) return false;
+  prompts::ScriptedPrompts& prompts = fuzzsupport::prompts();
   prompts.clear();
   MissionData->Busy = true;
   MissionData->LoadMission(fileName, text, nonEncoded);
@@ -151,23 +156,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (char& b : encoded) b = char(b ^ missionread::ScriptKey);
   if (!writeFile(host->plainPath, script) || !writeFile(host->encodedPath, encoded)) return 0;
 
-  const bool plainLoaded = open(host->plainPath, QByteArray(), true);
-  const std::vector<NodeRow> plain = treeRows();
-  const bool encodedLoaded = open(host->encodedPath, QByteArray(), false);
-  const std::vector<NodeRow> fromEncoded = treeRows();
   // A stored byte 26 ends a file: in the plain file the input's 26, in the
   // encoded one the input byte that encodes to 26. Without either the two
-  // files say the same.
+  // files say the same, and say what the editor's text says.
   const bool sameFiles = !script.contains(missionread::EndOfText) &&
                          !script.contains(char(missionread::EndOfText ^ missionread::ScriptKey));
+  const bool encodedValid = check(host->encodedPath, QByteArray(), false);
+  const bool textValid = !script.isEmpty() && check(QString(), script, false);
+  // Loaded last, so that its tree is the one written below.
+  const bool plainLoaded = open(host->plainPath, QByteArray(), true);
   if (sameFiles) {
-    FUZZ_EXPECT(plainLoaded == encodedLoaded);
-    FUZZ_EXPECT(plain == fromEncoded);
+    FUZZ_EXPECT(plainLoaded == encodedValid);
+    FUZZ_EXPECT(missionread::ReadScriptFile(host->plainPath, true) == script);
+    FUZZ_EXPECT(missionread::ReadScriptFile(host->encodedPath, false) == script);
+    FUZZ_EXPECT(script.isEmpty() || textValid == plainLoaded);
   }
 
-  if (script.isEmpty()) return 0;
-  if (!open(QString(), script, false)) return 0;
-  if (sameFiles && plainLoaded) FUZZ_EXPECT(treeRows() == plain);
+  if (!textValid) return 0;
+  // The text's load would read the very script the plain file's load read,
+  // the same way; otherwise the text is loaded for the writes below.
+  if (!sameFiles || !plainLoaded) FUZZ_EXPECT(open(QString(), script, false));
 
   // The first write may still add what the reader makes of a team of
   // unknown kind; from the second on, the script must stay as it is.
@@ -177,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_EXPECT(open(QString(), codepage::toBytes(first), false));
   const QString second = writeText();
   FUZZ_EXPECT(!second.isNull());
+  if (second == first) return 0;
   FUZZ_EXPECT(open(QString(), codepage::toBytes(second), false));
   const QString third = writeText();
   FUZZ_EXPECT(withoutSaveTime(second) == withoutSaveTime(third));

@@ -8,7 +8,8 @@
 #     HOVEDIT_FUZZ_SECONDS seconds (default 45), side by side.
 # A fuzz finding stops with the input that caused it in
 # build-asan/fuzz-artifacts/ and its log in build-asan/fuzz-logs/;
-# reproduce it with build-asan/fuzz/<target> <that file>.
+# reproduce it with build-asan/fuzz/<target> <that file>, with
+# ASAN_OPTIONS=fast_unwind_on_malloc=0 for whole allocation stacks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 asan_dir=${HOVEDIT_ASAN_BUILD_DIR:-build-asan}
@@ -59,6 +60,14 @@ fuzz() {
   [ -f "$seeds/$name.dict" ] && dict=(-dict="$seeds/$name.dict")
   # The largest input, one whole file of the format (a whole 220 by 220 map).
   [ -f "$seeds/$name.max_len" ] && max_len=(-max_len="$(cat "$seeds/$name.max_len")")
+  # Qt is built without frame pointers, so the fast unwinder's frames past
+  # the first call into Qt are whatever the stack holds there: nearly every
+  # allocation would store a stack trace of its own for the rest of the
+  # run, which slowed the script target to less than half its speed within
+  # ten minutes and grew its memory without end. The allocating function
+  # and its caller are real frames; a finding is reproduced with whole
+  # stacks (see the head of this file).
+  ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=2 \
   "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" "${max_len[@]}" \
     -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
     -artifact_prefix="$asan_dir/fuzz-artifacts/$name-" >"$asan_dir/fuzz-logs/$name.log" 2>&1 || rc=$?

@@ -5,6 +5,7 @@
 
 #include "app/appenvironment.h"
 #include "platform/errors.h"
+#include "platform/programstyle.h"
 #include "platform/prompts.h"
 #include "platform/safesave.h"
 
@@ -41,6 +42,7 @@ THoVApplication::THoVApplication(int& argc, char** argv) : QApplication(argc, ar
   // write, rather than ending the program with the user's work.
   safesave::ignoreFileSizeSignal();
   KeepPaintingOnOneHelperThread();
+  setStyle(NewProgramStyle());
 }
 
 bool THoVApplication::notify(QObject* receiver, QEvent* event) {

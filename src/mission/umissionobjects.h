@@ -224,9 +224,9 @@ QRectF JoinWaitingPictures(QGraphicsScene* Scene = nullptr);
 // Called for every map picture as it is deleted, so that it no longer waits.
 void ForgetWaitingPicture(TMapImage* Picture);
 // Frees the pictures, in time that follows their number and not the number
-// of pictures on the map. Those on the mission's map, when it holds many,
-// may instead stay on its scene hidden for a while (see HiddenMapPictures);
-// every other QPointer to one of the pictures is null on return.
+// of pictures on the map; each QPointer to a freed one is null on return.
+// Pictures of the mission's map, when it holds many, may instead stay on
+// its scene hidden for a while (see MapPicturesHiddenFrom).
 void FreeMapPictures(const QList<TMapImage*>& Pictures);
 // From this many pictures on, FreeMapPictures moves them all to where the
 // scene drops them at no cost first; fewer go one by one.

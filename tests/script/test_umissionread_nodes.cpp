@@ -22,8 +22,16 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
 
   const QStringList prefixes = {"Team 1", "Team 2", "Team 3", "Roads", "roads", "Road at"};
   auto compare = [&](const char* step) {
-    std::vector<QTreeWidgetItem*> parents = {nullptr};
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) parents.push_back(tree->topLevelItem(i));
+    // Every node may be asked under, at any depth, and the whole tree both
+    // ways it can be named.
+    std::vector<QTreeWidgetItem*> parents = {nullptr, tree->invisibleRootItem()};
+    std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* node) {
+      for (int i = 0; i < node->childCount(); ++i) {
+        parents.push_back(node->child(i));
+        collect(node->child(i));
+      }
+    };
+    collect(tree->invisibleRootItem());
     // Asked twice: once to fill the cache, once to read it.
     for (int round = 0; round < 2; ++round) {
       for (QTreeWidgetItem* parent : parents) {
@@ -56,6 +64,9 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
          folder->addChild(new TMissionTreeNode("Team 3 stock"));
          team1->insertChild(0, folder);
        }},
+      {"match added two levels below a remembered place",
+       [&] { roads1->child(0)->addChild(new TMissionTreeNode("Road at 0,0")); }},
+      {"match added under another team", [&] { team2->addChild(new TMissionTreeNode("Roads too")); }},
       {"unrelated node renamed", [&] { team1->child(0)->setText(0, "Goods"); }},
       {"answer renamed away", [&] { team1->child(1)->setText(0, "Fields"); }},
       {"answer deleted", [&] { delete roads1; }},
