@@ -23,6 +23,9 @@
 #include <QTextStream>
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/uapplication.h"
 #include "benchmain.h"
@@ -232,19 +235,21 @@ void BM_StartToMainWindow(benchmark::State& state) {
     state.SetIterationTime(p.readyMs / 1000.0);
   }
   benchwindow::ReportAgainstFloor(state, program, floor);
-  const auto cpu = benchwindow::SpreadOf(programCpu);
-  const auto bareCpu = benchwindow::SpreadOf(floorCpu);
-  state.counters["cpu_ms"] = cpu.median;
-  state.counters["cpu_q1"] = cpu.low;
-  state.counters["cpu_q3"] = cpu.high;
-  state.counters["floor_cpu_ms"] = bareCpu.median;
-  state.counters["cpu_ratio"] = bareCpu.median > 0 ? cpu.median / bareCpu.median : 0;
-  const auto rss = benchwindow::SpreadOf(programRss);
-  const auto bareRss = benchwindow::SpreadOf(floorRss);
-  state.counters["rss_MB"] = rss.median;
-  state.counters["rss_q1"] = rss.low;
-  state.counters["rss_q3"] = rss.high;
-  state.counters["floor_rss_MB"] = bareRss.median;
+  // <name>_<unit> with its quartiles <name>_q1 and <name>_q3, and
+  // floor_<name>_<unit>; returns both medians.
+  auto report = [&state](const std::string& name, const std::string& unit,
+                         const std::vector<double>& mine, const std::vector<double>& bare) {
+    const auto spread = benchwindow::SpreadOf(mine);
+    const auto floorSpread = benchwindow::SpreadOf(bare);
+    state.counters[name + "_" + unit] = spread.median;
+    state.counters[name + "_q1"] = spread.low;
+    state.counters[name + "_q3"] = spread.high;
+    state.counters["floor_" + name + "_" + unit] = floorSpread.median;
+    return std::pair(spread.median, floorSpread.median);
+  };
+  const auto [cpu, bareCpu] = report("cpu", "ms", programCpu, floorCpu);
+  state.counters["cpu_ratio"] = bareCpu > 0 ? cpu / bareCpu : 0;
+  report("rss", "MB", programRss, floorRss);
 }
 
 void BM_PeakMemoryWithMissionPainted(benchmark::State& state) {
