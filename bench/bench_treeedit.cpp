@@ -2,7 +2,10 @@
 // unloading them: the team's share of the mission grows with it, and the
 // time per deleted node (per unloaded command) must stay flat. Each size
 // reports its median with quartiles and the ratio of its median to that of
-// the smallest mission.
+// the smallest mission. The deletion also reports its floor: the same
+// nodes deleted from a bare QTreeWidget of the same tree, the same pictures
+// taken off a bare indexed QGraphicsScene of the same pictures, and one
+// stacking pass over the rest, measured in the same turns.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QHash>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdint>
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "app/umain_treeedit.h"
+#include "mission/CustomMapImage.h"
 #include "mission/udialogtext.h"
 #include "mission/umissionobjects.h"
 #include "platform/scriptedprompts.h"
@@ -118,6 +125,63 @@ double DeleteChosenTeam(FakeMissionHost& host, int nodes) {
   return gone ? us / nodes : -1;
 }
 
+// The drawn mission's tree and map copied into bare Qt: every node, and a
+// plain item of each shown picture's place, size and stacking.
+struct BareMission {
+  QTreeWidget tree;
+  QGraphicsScene scene;
+  QTreeWidgetItem* team = nullptr;
+  std::vector<QGraphicsItem*> leaving;  // the team's pictures
+  std::vector<QGraphicsItem*> staying;  // the others, in stacking order
+
+  BareMission(FakeMissionHost& host, const QTreeWidgetItem* programTeam) {
+    QTreeWidget* from = host.TreeView();
+    for (int i = 0; i < from->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* copy = from->topLevelItem(i)->clone();
+      tree.addTopLevelItem(copy);
+      if (from->topLevelItem(i) == programTeam) team = copy;
+    }
+    QGraphicsScene* map = host.MapScene();
+    scene.setSceneRect(map->sceneRect());
+    QHash<const QGraphicsItem*, QGraphicsItem*> copies;
+    for (QGraphicsItem* item : map->items(Qt::AscendingOrder)) {
+      if (!item->isVisible() || !dynamic_cast<TMapImage*>(item)) continue;
+      auto* copy = new QGraphicsRectItem(item->boundingRect());
+      copy->setPos(item->pos());
+      copy->setZValue(item->zValue());
+      scene.addItem(copy);
+      copies.insert(item, copy);
+    }
+    std::function<void(const QTreeWidgetItem*)> collect = [&](const QTreeWidgetItem* node) {
+      if (const TGenericMissionObject* obj = NodeData(node)) {
+        for (const TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
+          if (QGraphicsItem* copy = picture ? copies.take(picture) : nullptr) leaving.push_back(copy);
+        }
+      }
+      for (int i = 0; i < node->childCount(); ++i) collect(node->child(i));
+    };
+    collect(programTeam);
+    for (QGraphicsItem* item : map->items(Qt::AscendingOrder)) {
+      if (QGraphicsItem* copy = copies.value(item)) staying.push_back(copy);
+    }
+    // Indexed, as a painted map is.
+    (void)scene.items(QPointF());
+  }
+
+  // The bare work of the deletion, in microseconds per deleted node.
+  double Delete(int nodes) {
+    return MicrosecondsOf([&] {
+             delete tree.takeTopLevelItem(tree.indexOfTopLevelItem(team));
+             for (QGraphicsItem* item : leaving) item->setVisible(false);
+             qreal z = 0;
+             for (QGraphicsItem* item : staying) item->setZValue(++z);
+             QCoreApplication::processEvents();
+             (void)scene.items(QPointF());
+           }) /
+           nodes;
+  }
+};
+
 // The smallest mission, deleted from in turn with each larger one: the
 // machine's load changes from one size to the next, and the ratio of two
 // medians taken in turns shows the sizes under the same load.
@@ -133,11 +197,14 @@ void BM_DeleteTeam(benchmark::State& state) {
       commands > BaseCommands ? GenerateSinglePlayerMission(BaseCommands, 8) : QByteArray();
   std::vector<double> perNode;
   std::vector<double> basePerNode;
+  std::vector<double> floorPerNode;
+  std::vector<double> floorBasePerNode;
   double deleted = 0;
   for (auto _ : state) {
     state.PauseTiming();
     if (!baseScript.isEmpty()) {
       QTreeWidgetItem* team = ChooseTeam2(host, prompts, baseScript);
+      if (team) floorBasePerNode.push_back(BareMission(host, team).Delete(NodesBelow(team)));
       const double us = team ? DeleteChosenTeam(host, NodesBelow(team)) : -1;
       if (us < 0) {
         state.SkipWithError("team 2 was kept");
@@ -151,6 +218,7 @@ void BM_DeleteTeam(benchmark::State& state) {
       break;
     }
     const int nodes = NodesBelow(team);
+    floorPerNode.push_back(BareMission(host, team).Delete(nodes));
     state.ResumeTiming();
     const double us = DeleteChosenTeam(host, nodes);
     if (us < 0) {
@@ -162,6 +230,15 @@ void BM_DeleteTeam(benchmark::State& state) {
   }
   state.counters["nodes_deleted"] = deleted / double(state.iterations());
   Report(state, "us_per_node", perNode, Median(basePerNode));
+  // The floor's own growth, from the smallest mission taken in the same
+  // turns, and the program over its floor.
+  const double floorMedian = Median(floorPerNode);
+  const double floorBase = floorBasePerNode.empty() ? floorMedian : Median(floorBasePerNode);
+  state.counters["floor_us_per_node"] = floorMedian;
+  state.counters["floor_q1"] = Median(floorPerNode, 0.25);
+  state.counters["floor_q3"] = Median(floorPerNode, 0.75);
+  state.counters["floor_ratio"] = floorBase > 0 ? floorMedian / floorBase : 0;
+  state.counters["vs_floor"] = floorMedian > 0 ? Median(perNode) / floorMedian : 0;
   // The rest of the mission goes at once, not with a redraw per object.
   MissionData->Busy = true;
 }
