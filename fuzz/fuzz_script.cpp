@@ -7,6 +7,7 @@
 // as invalid is reported by one message; while no end-of-text byte tells
 // them apart, the encoded and the plain file give the reader the input's
 // very bytes, and the editor's text is valid exactly when the files are; a
+// text taken as normalised is one that normalising gives back unchanged; a
 // script the writer wrote reads and writes again without a report; and
 // after one such round the written script stays the same, so that saving
 // and reopening a mission loses nothing. A load shows at most one message
@@ -170,6 +171,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_EXPECT(missionread::ReadScriptFile(host->plainPath, true) == script);
     FUZZ_EXPECT(missionread::ReadScriptFile(host->encodedPath, false) == script);
     FUZZ_EXPECT(script.isEmpty() || textValid == plainLoaded);
+  }
+
+  // The file's load skips a second normalising pass when the text would
+  // come back unchanged from it. One load stands for the file and the text
+  // here, so nothing else would notice a wrong judgement.
+  const QByteArray once = missionread::NormaliseScript(script);
+  for (const QByteArray& text : {script, once, missionread::CutAtEncodedEndOfText(once)}) {
+    FUZZ_EXPECT(!missionread::IsNormalised(text) || missionread::NormaliseScript(text) == text);
   }
 
   if (!textValid) return 0;
