@@ -83,23 +83,26 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
   }
 }
 
+TMissionTreeNode* NewTreeNode(const QString& Caption, int Picture, TGenericMissionObject* Obj) {
+  auto* node = new TMissionTreeNode(Caption);
+  SetNodePicture(node, Picture);
+  node->SetData(Obj);
+  return node;
+}
+
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj) {
   // Picture and object first: set on a node already in the tree, each is
   // a change the tree's model reports to every view and watcher, at every
   // one of a large mission's nodes.
-  auto* node = new TMissionTreeNode(Caption);
-  SetNodePicture(node, Picture);
-  node->SetData(Obj);
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj);
   Parent->addChild(node);
   return node;
 }
 
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj) {
-  auto* node = new TMissionTreeNode(Caption);
-  SetNodePicture(node, Picture);
-  node->SetData(Obj);
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj);
   Tree->addTopLevelItem(node);
   return node;
 }

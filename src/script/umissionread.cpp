@@ -332,6 +332,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   StartingSuppliesLevel = 0;
   GenericListsTeam = -1;
   ReaderNodes = std::make_shared<TReaderNodeCache>();
+  ReaderNodes->HoldAddedNodes(true);
   // The objects' pictures join the map with the redraw that places them.
   const TMapPicturesWait pictures;
   struct ForgetNodes {
@@ -416,6 +417,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       i += token.size();
     }
 
+    ReaderNodes->JoinHeldNodes();
     SetStatus(rsfinalisingload);
     if (!IsMultiplayerMission()) RemoveIdleTeams(*this);
     SetStatus(rsfinalisingload);
