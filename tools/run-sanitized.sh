@@ -69,8 +69,8 @@ fuzz() {
   # stacks (see the head of this file).
   # Each target runs in one process that alone writes its corpus folder, so
   # nothing is gained by listing that folder again every second (-reload=0),
-  # which cost a fifth of the script target's time once it held a thousand
-  # inputs.
+  # which cost the script target a few per cent of its time once the folder
+  # held a thousand inputs.
   ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=2 \
   "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" "${max_len[@]}" \
     -reload=0 -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
