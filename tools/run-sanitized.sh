@@ -67,9 +67,13 @@ fuzz() {
   # ten minutes and grew its memory without end. The allocating function
   # and its caller are real frames; a finding is reproduced with whole
   # stacks (see the head of this file).
+  # Each target runs in one process that alone writes its corpus folder, so
+  # nothing is gained by listing that folder again every second (-reload=0),
+  # which cost the script target a few per cent of its time once the folder
+  # held a thousand inputs.
   ASAN_OPTIONS=$ASAN_OPTIONS:malloc_context_size=2 \
   "$asan_dir/fuzz/$target" "$asan_dir/fuzz-corpus/$name" "$seeds/$name" "${dict[@]}" "${max_len[@]}" \
-    -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
+    -reload=0 -max_total_time="$seconds" -timeout=30 -rss_limit_mb=3072 -print_final_stats=1 \
     -artifact_prefix="$asan_dir/fuzz-artifacts/$name-" >"$asan_dir/fuzz-logs/$name.log" 2>&1 || rc=$?
   echo "$rc" >"$asan_dir/fuzz-logs/$name.rc"
 }

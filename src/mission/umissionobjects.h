@@ -183,10 +183,11 @@ void SetNodeData(QTreeWidgetItem* Node, TGenericMissionObject* Obj);
 // NoPicture for a node that was never given one.
 int NodePicture(const QTreeWidgetItem* Node);
 void SetNodePicture(QTreeWidgetItem* Node, int Picture);
-// A new node with its caption, picture and object, in no tree yet: set on
-// a node in the tree, each would be a change the tree reports.
-TMissionTreeNode* NewTreeNode(const QString& Caption, int Picture,
-                              TGenericMissionObject* Obj = nullptr);
+// A node in no tree yet. A subtree built below it and then added to the
+// tree in one step is one change for the tree's model and its watchers
+// instead of one per node.
+std::unique_ptr<TMissionTreeNode> NewTreeNode(const QString& Caption, int Picture,
+                                              TGenericMissionObject* Obj = nullptr);
 // New nodes, added last under Parent or last at the top level.
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj = nullptr);

@@ -83,26 +83,27 @@ void SetNodePicture(QTreeWidgetItem* Node, int Picture) {
   }
 }
 
-TMissionTreeNode* NewTreeNode(const QString& Caption, int Picture, TGenericMissionObject* Obj) {
-  auto* node = new TMissionTreeNode(Caption);
-  SetNodePicture(node, Picture);
+std::unique_ptr<TMissionTreeNode> NewTreeNode(const QString& Caption, int Picture,
+                                              TGenericMissionObject* Obj) {
+  // Picture and object first: set on a node already in the tree, each is
+  // a change the tree's model reports to every view and watcher, at every
+  // one of a large mission's nodes.
+  auto node = std::make_unique<TMissionTreeNode>(Caption);
+  SetNodePicture(node.get(), Picture);
   node->SetData(Obj);
   return node;
 }
 
 TMissionTreeNode* AddChildNode(QTreeWidgetItem* Parent, const QString& Caption, int Picture,
                                TGenericMissionObject* Obj) {
-  // Picture and object first: set on a node already in the tree, each is
-  // a change the tree's model reports to every view and watcher, at every
-  // one of a large mission's nodes.
-  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj);
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj).release();
   Parent->addChild(node);
   return node;
 }
 
 TMissionTreeNode* AddTopLevelNode(QTreeWidget* Tree, const QString& Caption, int Picture,
                                   TGenericMissionObject* Obj) {
-  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj);
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj).release();
   Tree->addTopLevelItem(node);
   return node;
 }
@@ -261,7 +262,9 @@ void TMissionData::AddAINodes() {
   if (!team) return;
 
   const QString sep = QStringLiteral(": ");
-  TMissionTreeNode* ai = AddChildNode(team, rsai, 3);
+  // Built apart and added whole: the tree's model then reports one change.
+  std::unique_ptr<TMissionTreeNode> built = NewTreeNode(rsai, 3);
+  TMissionTreeNode* ai = built.get();
   // These objects get their node when first shown on the map.
   TGenericMissionObject* obj = NewObject(hvoAINoBuild);
   obj->Enabled = false;
@@ -310,6 +313,7 @@ void TMissionData::AddAINodes() {
     const QString value = s.amount == -1 ? rsdefault : QString::number(s.amount);
     AddChildNode(ai, *s.caption + sep + value, s.picture, obj);
   }
+  team->addChild(built.release());
 }
 
 // ---------------------------------------------------------------------------

@@ -197,13 +197,24 @@ QByteArray NormalisedSource(const QByteArray& script, Source source) {
   return IsNormalised(cut) ? cut : NormaliseScript(cut);
 }
 
-// Opening a file checks it and then loads it, and both read and normalise
-// the same bytes. The check's text is kept for the load that follows, which
-// takes it only when the file still holds the very same bytes.
+// Opening a file or the editor's text checks it and then loads it, and both
+// read and normalise the same bytes. The check's text is kept for the load
+// that follows, which takes it only when it reads the very same bytes the
+// same way.
 struct TCheckedScript {
+  Source From = Source::None;
   QByteArray Script;
   QByteArray Normalised;
 };
+
+// The text normalised from script as the last check left it, else anew.
+QByteArray NormalisedAgain(const TCheckedScript& checked, const QByteArray& script,
+                           Source source) {
+  if (checked.From == source && !checked.Script.isNull() && checked.Script == script) {
+    return checked.Normalised;
+  }
+  return NormalisedSource(script, source);
+}
 
 TCheckedScript& LastChecked() {
   static TCheckedScript checked;
@@ -213,11 +224,7 @@ TCheckedScript& LastChecked() {
 // The normalised text a load reads: for a file the check's when it read
 // the same bytes. What the check kept goes with the load in any case.
 QByteArray NormalisedForLoad(const QByteArray& script, Source source) {
-  const TCheckedScript checked = std::exchange(LastChecked(), TCheckedScript{});
-  if (source == Source::File && !checked.Script.isNull() && checked.Script == script) {
-    return checked.Normalised;
-  }
-  return NormalisedSource(script, source);
+  return NormalisedAgain(std::exchange(LastChecked(), TCheckedScript{}), script, source);
 }
 
 void ShowCorruptFile(bool NonEncoded) {
@@ -297,7 +304,12 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) return true;
   if (source == Source::Text) {
-    if (ReadsSetMap(NormalisedSource(Text, source))) return true;
+    QByteArray normalised = NormalisedAgain(LastChecked(), Text, source);
+    if (ReadsSetMap(normalised)) {
+      LastChecked() = TCheckedScript{source, Text, std::move(normalised)};
+      return true;
+    }
+    LastChecked() = TCheckedScript{};
     prompts::error(QString(), rserrormissioniscorruptnotfile);
     return false;
   }
@@ -309,9 +321,11 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   QStringLiteral("\""));
     return false;
   }
-  QByteArray normalised = NormalisedSource(script, source);
+  // Checking the same bytes again (a file reopened, or saved as another
+  // kind and checked once more) gives the text the last check made.
+  QByteArray normalised = NormalisedAgain(LastChecked(), script, source);
   if (ReadsSetMap(normalised)) {
-    LastChecked() = TCheckedScript{script, std::move(normalised)};
+    LastChecked() = TCheckedScript{source, script, std::move(normalised)};
     return true;
   }
   LastChecked() = TCheckedScript{};

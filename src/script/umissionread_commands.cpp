@@ -77,11 +77,8 @@ QString MapPath(const TCommandContext& c) {
   return c.Word(0);
 }
 
-void BuildGeneric(TCommandContext& c, bool multiplayer) {
-  if (!c.Tree) throw TPassOver{};
-  TMissionTreeNode* generic = AddTopLevelNode(c.Tree, rsgeneric, 122);
-  c.Data.RemoveLoadingNode();
-
+// The general section's nodes below generic, for a mission of either kind.
+void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multiplayer) {
   const QString map = MapPath(c);
   AddValueNode(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
@@ -119,6 +116,17 @@ void BuildGeneric(TCommandContext& c, bool multiplayer) {
   AddGroupNode(generic, rsallowedbuildings, 65, hvoAllowHouse);
   AddValueNode(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
       false;
+}
+
+void BuildGeneric(TCommandContext& c, bool multiplayer) {
+  if (!c.Tree) throw TPassOver{};
+  // Built apart and added whole: the tree's model then reports one change.
+  std::unique_ptr<TMissionTreeNode> generic = NewTreeNode(rsgeneric, 122);
+  FillGeneric(c, generic.get(), multiplayer);
+  // The loading node, when shown, gives way to the new section.
+  const bool loadingShown = c.Tree->topLevelItemCount() > 0;
+  c.Tree->addTopLevelItem(generic.release());
+  if (loadingShown) c.Data.RemoveLoadingNode();
 }
 
 void SetMap(TCommandContext& c) {
@@ -165,20 +173,23 @@ void SetMaxPlayer(TCommandContext& c) {
   const bool multiplayer = c.Multiplayer();
   int n = qMin(c.Number(0, 2), 8);
   if (multiplayer) n = qMin(n, 6);
+  // Each team is built apart and added whole: the tree's model then
+  // reports one change per team.
   for (int k = 1; k <= n; ++k) {
+    std::unique_ptr<TMissionTreeNode> node;
     if (multiplayer) {
-      TMissionTreeNode* node =
-          AddTopLevelNode(c.Tree, TeamPrefix(k) + QStringLiteral(" //"), 2);
-      auto* root = new TGenericMissionObject(hvoCurTeam, node);
+      node = NewTreeNode(TeamPrefix(k) + QStringLiteral(" //"), 2);
+      auto* root = new TGenericMissionObject(hvoCurTeam, node.get());
       root->TeamType = httMultiplayer;
       root->Enabled = false;
       root->PlayerIndex = k - 1;
       node->SetData(root);
-      c.Data.AddMultiplayerTeamNodes(node);
+      c.Data.AddMultiplayerTeamNodes(node.get());
     } else {
-      TMissionTreeNode* node = AddTopLevelNode(c.Tree, TeamPrefix(k), NoPicture);
-      c.Data.AddTeamNodes(node, k - 1, n - 1);
+      node = NewTreeNode(TeamPrefix(k), NoPicture);
+      c.Data.AddTeamNodes(node.get(), k - 1, n - 1);
     }
+    c.Tree->addTopLevelItem(node.release());
   }
 }
 
@@ -236,7 +247,7 @@ void SetAIPlayer(TCommandContext& c) {
 // with the others of the run. Obj knows its node when Linked.
 void AddObjectNode(const TCommandContext& c, QTreeWidgetItem* Group, const QString& Caption,
                    int Picture, TGenericMissionObject* Obj, bool Linked) {
-  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj);
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj).release();
   if (Linked) Obj->Node = node;
   if (c.Data.ReaderNodes) {
     c.Data.ReaderNodes->AddLast(Group, node);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "mission/umissionobjects.h"
+#include "platform/asciifold.h"
 
 namespace {
 
@@ -29,43 +30,66 @@ TReaderNodeCache::~TReaderNodeCache() {
 }
 
 void TReaderNodeCache::Clear() {
-  found_.clear();
+  answers_.clear();
+  byPrefix_.clear();
+  byFirstLetter_.clear();
+  emptyPrefixes_.clear();
+  remembered_ = 0;
   results_.clear();
-  prefixes_.clear();
 }
 
-bool TReaderNodeCache::MatchesAnyPrefix(const QString& Caption) const {
-  for (const QString& prefix : prefixes_) {
-    if (CaptionStartsWith(Caption, prefix)) return true;
+template <typename F>
+void TReaderNodeCache::ForEachMatch(const QString& Caption, F Visit) const {
+  for (int index : emptyPrefixes_) Visit(index);
+  if (Caption.isEmpty()) return;
+  const auto letter = byFirstLetter_.constFind(asciifold::upper(Caption[0]).unicode());
+  if (letter == byFirstLetter_.constEnd()) return;
+  for (int index : letter.value()) {
+    if (CaptionStartsWith(Caption, answers_[std::size_t(index)].prefix)) Visit(index);
   }
-  return false;
+}
+
+template <typename F>
+void TReaderNodeCache::DropAnswers(Answers& Entry, F Drop) {
+  std::erase_if(Entry.below, [&](const auto& answer) {
+    QTreeWidgetItem* node = answer.second;
+    if (!Drop(node)) return false;
+    if (node) {
+      const auto count = results_.find(node);
+      if (count != results_.end() && --count.value() <= 0) results_.erase(count);
+    }
+    --remembered_;
+    return true;
+  });
 }
 
 void TReaderNodeCache::NoteNode(const QTreeWidgetItem* Node, bool Added) {
-  if (!Node || found_.isEmpty()) return;
+  if (!Node || remembered_ == 0) return;
   // A node that now matches a remembered prefix may come before the node
   // remembered for it (or be the first one at all); a remembered node whose
   // caption changed may match no longer. Only those answers go: forgetting
   // all of them on every renamed team would send the next command's
   // lookups on walks over everything read so far.
-  if ((!Added && results_.contains(Node)) || MatchesAnyPrefix(Node->text(0))) Forget(Node);
+  Forget(Node, Node->text(0));
   if (Added) {
-    for (int i = 0; i < Node->childCount() && !found_.isEmpty(); ++i) NoteNode(Node->child(i), true);
+    for (int i = 0; i < Node->childCount() && remembered_ > 0; ++i) NoteNode(Node->child(i), true);
   }
 }
 
-void TReaderNodeCache::Forget(const QTreeWidgetItem* Node) {
-  const QString caption = Node->text(0);
-  found_.removeIf([&](const auto& entry) {
-    QTreeWidgetItem* answer = entry.value();
-    // A renamed answer that still matches stays first: the order is as it was.
-    if ((answer == Node) == CaptionStartsWith(caption, entry.key().second)) return false;
-    if (answer) {
-      const auto count = results_.find(answer);
-      if (count != results_.end() && --count.value() <= 0) results_.erase(count);
-    }
-    return true;
+void TReaderNodeCache::Forget(const QTreeWidgetItem* Node, const QString& Caption) {
+  // A renamed answer that still matches stays first: the order is as it was.
+  const bool wasAnswer = results_.contains(Node);
+  std::vector<bool> matched(wasAnswer ? answers_.size() : 0);
+  ForEachMatch(Caption, [&](int index) {
+    if (wasAnswer) matched[std::size_t(index)] = true;
+    DropAnswers(answers_[std::size_t(index)], [&](QTreeWidgetItem* answer) { return answer != Node; });
   });
+  if (!wasAnswer) return;
+  for (std::size_t index = 0; index < answers_.size() && results_.contains(Node); ++index) {
+    if (!matched[index]) {
+      DropAnswers(answers_[index], [&](QTreeWidgetItem* answer) { return answer == Node; });
+    }
+  }
 }
 
 void TReaderNodeCache::Watch(QTreeWidget* Tree) {
@@ -77,21 +101,21 @@ void TReaderNodeCache::Watch(QTreeWidget* Tree) {
   QObject* context = watcher_.get();
   QObject::connect(model, &QAbstractItemModel::rowsInserted, context,
                    [this](const QModelIndex& parent, int first, int last) {
-                     if (found_.isEmpty() || !tree_ || joining_) return;
+                     if (remembered_ == 0 || !tree_ || joining_) return;
                      QTreeWidgetItem* owner = parent.isValid() ? tree_->itemFromIndex(parent)
                                                                : tree_->invisibleRootItem();
                      if (!owner) return Clear();
-                     for (int row = first; row <= last && !found_.isEmpty(); ++row) {
+                     for (int row = first; row <= last && remembered_ > 0; ++row) {
                        NoteNode(owner->child(row), true);
                      }
                    });
   QObject::connect(model, &QAbstractItemModel::dataChanged, context,
                    [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
                           const QList<int>& roles) {
-                     if (found_.isEmpty() || !tree_ || !TouchesCaption(roles)) return;
+                     if (remembered_ == 0 || !tree_ || !TouchesCaption(roles)) return;
                      for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
                        NoteNode(tree_->itemFromIndex(topLeft.siblingAtRow(row)), false);
-                       if (found_.isEmpty()) return;
+                       if (remembered_ == 0) return;
                      }
                    });
   // Removed nodes must never be handed out again; moves and resets change
@@ -110,16 +134,34 @@ QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix
     JoinHeldNodes();
     Watch(Tree);
   }
-  const QPair<const QTreeWidgetItem*, QString> key(Parent, Prefix);
-  const auto it = found_.constFind(key);
-  if (it != found_.constEnd()) return it.value();
+  auto index = byPrefix_.constFind(Prefix);
+  if (index == byPrefix_.constEnd()) {
+    const int added = int(answers_.size());
+    answers_.push_back(Answers{Prefix, {}});
+    if (Prefix.isEmpty()) {
+      emptyPrefixes_.append(added);
+    } else {
+      byFirstLetter_[asciifold::upper(Prefix[0]).unicode()].append(added);
+    }
+    index = byPrefix_.insert(Prefix, added);
+  }
+  Answers& entry = answers_[std::size_t(index.value())];
+  for (const auto& [below, answer] : entry.below) {
+    if (below == Parent) return answer;
+  }
   // The search must see every node added so far.
   JoinHeldNodes();
   QTreeWidgetItem* node = TMissionData::FindNode(Tree, Prefix, Parent);
-  found_.insert(key, node);
+  entry.below.emplace_back(Parent, node);
+  ++remembered_;
   if (node) ++results_[node];
-  if (!prefixes_.contains(Prefix)) prefixes_.append(Prefix);
   return node;
+}
+
+bool TReaderNodeCache::MatchesAnyPrefix(const QString& Caption) const {
+  bool matches = false;
+  ForEachMatch(Caption, [&matches](int) { matches = true; });
+  return matches;
 }
 
 void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
@@ -132,7 +174,7 @@ void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
   // A node that matches a prefix asked for may change a remembered answer:
   // it joins now, after those held for its group, and the tree's report of
   // it has the answer forgotten.
-  if (!found_.isEmpty() && MatchesAnyPrefix(Node->text(0))) {
+  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) {
     JoinHeldNodes();
     Group->addChild(Node);
     return;
@@ -153,7 +195,7 @@ void TReaderNodeCache::CaptionChanged(QTreeWidgetItem* Node) {
   // A node in the tree had the tree report the change; a held one is in
   // none.
   if (!Node || Node->treeWidget() || Node->parent() || heldCount_ == 0) return;
-  if (!found_.isEmpty() && MatchesAnyPrefix(Node->text(0))) Join(false);
+  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) Join(false);
 }
 
 void TReaderNodeCache::JoinHeldNodes() { Join(true); }

@@ -8,11 +8,11 @@
 
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QObject;
 class QTreeWidget;
@@ -51,12 +51,27 @@ class TReaderNodeCache {
   qsizetype HeldNodes() const { return heldCount_; }
 
  private:
+  // The answers remembered for one prefix, by the node below which the
+  // search began (nullptr for the whole tree).
+  // A prefix is asked below few places (the tree, a team, a section), so a
+  // list is searched faster than a table is built.
+  struct Answers {
+    QString prefix;
+    std::vector<std::pair<const QTreeWidgetItem*, QTreeWidgetItem*>> below;
+  };
+
   void Watch(QTreeWidget* Tree);
   // A node whose caption is now Caption was added or changed.
   void NoteNode(const QTreeWidgetItem* Node, bool Added);
   // Drops the answers Node may now come before and those naming Node that
   // it no longer matches.
-  void Forget(const QTreeWidgetItem* Node);
+  void Forget(const QTreeWidgetItem* Node, const QString& Caption);
+  // Calls Visit with the index in answers_ of every prefix Caption starts with.
+  template <typename F>
+  void ForEachMatch(const QString& Caption, F Visit) const;
+  // Drops the answers of one prefix for which Drop(answer) holds.
+  template <typename F>
+  void DropAnswers(Answers& Entry, F Drop);
   bool MatchesAnyPrefix(const QString& Caption) const;
   // Joins the held nodes; LookedAt when none of them matches a prefix
   // asked for.
@@ -65,9 +80,14 @@ class TReaderNodeCache {
   QPointer<QTreeWidget> tree_;
   // Owns the connections to the tree's model; replacing it cuts them.
   std::unique_ptr<QObject> watcher_;
-  QHash<QPair<const QTreeWidgetItem*, QString>, QTreeWidgetItem*> found_;
-  QHash<const QTreeWidgetItem*, int> results_;  // nodes given as answers
-  QStringList prefixes_;                         // prefixes asked for, each once
+  std::vector<Answers> answers_;                 // one per prefix asked for
+  QHash<QString, int> byPrefix_;                 // index in answers_
+  // Every new node is compared with the prefixes asked for; only those that
+  // begin with its caption's first letter can match it.
+  QHash<char16_t, QList<int>> byFirstLetter_;
+  QList<int> emptyPrefixes_;
+  int remembered_ = 0;                           // answers over all prefixes
+  QHash<const QTreeWidgetItem*, int> results_;   // nodes given as answers
   bool holding_ = false;
   // For each group, its held nodes in order.
   QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> held_;

@@ -76,21 +76,50 @@ TEST_F(MissionFileTest, EncodedAndPlainFilesReadAsTheEditorTextDoes) {
 
 // Opening checks the file and then loads it; what the check read must not
 // stand in for a file that changed in between.
-TEST_F(MissionFileTest, LoadReadsTheFileAsItIsNotAsItWasChecked) {
+TEST_F(MissionFileTest, LoadReadsTheScriptAsItIsNotAsItWasChecked) {
   QByteArray changed = kScript;
   changed.replace("!SET_STREET 3 4", "!SET_STREET 5 6");
+  // A file is read as far as it would be read back after being saved
+  // encoded, where 0xBD becomes the stored 26 that ends it; the editor's
+  // text is read whole.
+  const QByteArray marked = kScript + '\xBD' + "!SET_STREET 9 9\r\n";
+  const QStringList wholeMarked = {"Road at 3,4", "Road at 9,9"};
+  enum From { File, Text };
   const struct {
+    const char* name;
+    From checkedFrom;
     QByteArray checked;
+    From loadedFrom;
     QByteArray loaded;
-    const char* road;
-  } cases[] = {{kScript, kScript, "Road at 3,4"}, {kScript, changed, "Road at 5,6"}};
+    QStringList roads;
+  } cases[] = {
+      {"file as checked", File, kScript, File, kScript, {"Road at 3,4"}},
+      {"file changed after its check", File, kScript, File, changed, {"Road at 5,6"}},
+      {"text as checked", Text, kScript, Text, kScript, {"Road at 3,4"}},
+      {"other text than checked", Text, kScript, Text, changed, {"Road at 5,6"}},
+      {"text of the bytes of a checked file", File, marked, Text, marked, wholeMarked},
+      {"file of the bytes of a checked text", Text, marked, File, marked, {"Road at 3,4"}},
+      {"text checked twice", Text, marked, Text, marked, wholeMarked},
+  };
   for (const auto& c : cases) {
     Reset();
-    const QString path = Write("checked.dat", Encode(c.checked));
-    ASSERT_TRUE(TMissionData::IsValidMission(path, QByteArray(), false));
-    Write("checked.dat", Encode(c.loaded));
-    LoadFile(path, false);
-    EXPECT_EQ(Team2Roads(), QStringList{c.road});
+    const QString path = dir.filePath("checked.dat");
+    if (c.checkedFrom == File) {
+      Write("checked.dat", c.checked);
+      ASSERT_TRUE(TMissionData::IsValidMission(path, QByteArray(), true)) << c.name;
+    } else {
+      ASSERT_TRUE(TMissionData::IsValidMission(QString(), c.checked, false)) << c.name;
+    }
+    if (c.loadedFrom == File) {
+      Write("checked.dat", c.loaded);
+      LoadFile(path, true);
+    } else {
+      if (c.checkedFrom == c.loadedFrom && c.checked == c.loaded) {
+        ASSERT_TRUE(TMissionData::IsValidMission(QString(), c.loaded, false)) << c.name;
+      }
+      Load(c.loaded);
+    }
+    EXPECT_EQ(Team2Roads(), c.roads) << c.name;
   }
   EXPECT_TRUE(prompts.messages().isEmpty());
 }

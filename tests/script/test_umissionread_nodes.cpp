@@ -23,7 +23,8 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
   AddChildNode(team2, "Roads", 35);
   TReaderNodeCache cache;
 
-  const QStringList prefixes = {"Team 1", "Team 2", "Team 3", "Roads", "roads", "Road at"};
+  // The empty prefix matches every node.
+  const QStringList prefixes = {"Team 1", "Team 2", "Team 3", "Roads", "roads", "Road at", ""};
   auto compare = [&](const char* step) {
     // Every node may be asked under, at any depth, and the whole tree both
     // ways it can be named.
@@ -53,6 +54,8 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
       {"as built", [] {}},
       {"earlier match inserted", [&] { team1->insertChild(0, new TMissionTreeNode("ROADS first")); }},
       {"missing team added", [&] { AddTopLevelNode(tree, "Team 3", 2); }},
+      {"earlier match in lower case inserted",
+       [&] { team1->insertChild(0, new TMissionTreeNode("team 3 notes")); }},
       {"placeholder renamed into a match",
        [&] {
          TMissionTreeNode* node = new TMissionTreeNode("Unknown Road");
@@ -71,6 +74,7 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
        [&] { roads1->child(0)->addChild(new TMissionTreeNode("Road at 0,0")); }},
       {"match added under another team", [&] { team2->addChild(new TMissionTreeNode("Roads too")); }},
       {"unrelated node renamed", [&] { team1->child(0)->setText(0, "Goods"); }},
+      {"first node renamed to nothing", [&] { team1->setText(0, QString()); }},
       {"answer renamed away", [&] { team1->child(1)->setText(0, "Fields"); }},
       {"answer deleted", [&] { delete roads1; }},
       {"team deleted", [&] { delete tree->takeTopLevelItem(0); }},
