@@ -105,8 +105,16 @@ void ForgetWaitingPicture(TMapImage* Picture) {
 }
 
 bool StackWhenJoining(TMapImage* Picture, qreal Z) {
-  const qsizetype slot = WaitingSlotOf(Picture);
-  if (slot < 0) return false;
+  return StackWhenJoining(Picture, WaitingSlotOf(Picture), Z);
+}
+
+bool StackWhenJoining(TMapImage* Picture, qsizetype Slot, qreal Z) {
+  // The list of waiting pictures tells whether the place is still the
+  // picture's: a picture freed since has left a null there.
+  const auto slot = std::size_t(Slot);
+  if (!Picture || Slot < 0 || slot >= waitingPictures.size() || waitingPictures[slot] != Picture) {
+    return false;
+  }
   if (waitingZ.empty()) {
     if (std::isnan(Z)) return true;
     waitingZ.assign(waitingPictures.size(), NoZ);

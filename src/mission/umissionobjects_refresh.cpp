@@ -112,9 +112,14 @@ qreal front = 0;
 struct Restacking {
   bool collecting = false;
   std::vector<QGraphicsItem*> order;
-  // For each of order, the picture when it was waiting to join the scene
-  // as it was brought to the front, else nullptr.
-  std::vector<TMapImage*> waiting;
+  // For each of order, the picture and its place among the waiting ones
+  // when it was waiting to join the scene as it was brought to the front,
+  // else nullptr. Taken then, the place needs no second look at the picture.
+  struct Waiting {
+    TMapImage* picture;
+    qsizetype slot;
+  };
+  std::vector<Waiting> waiting;
   std::vector<QGraphicsItem*> lastOrder;
   std::vector<qreal> lastZ;
   QSet<const QGraphicsItem*> gone;
@@ -159,7 +164,8 @@ class RestackingPass {
       // A picture that waits to join the scene takes its value as it joins,
       // with the rest of the work on it: a load's tens of thousands of
       // pictures are then each fetched from memory once rather than twice.
-      if (r.waiting[i] && StackWhenJoining(r.waiting[i], z[i])) continue;
+      const Restacking::Waiting& w = r.waiting[i];
+      if (w.picture && StackWhenJoining(w.picture, w.slot, z[i])) continue;
       // A value the picture already has changes nothing, and asking the
       // picture to take it again still costs a call through the scene's
       // notifications for every picture of the map. A fresh value is new
@@ -179,24 +185,27 @@ class RestackingPass {
 
 namespace {
 
-void BringToFront(QGraphicsItem* Item, TMapImage* Waiting) {
+void BringToFront(QGraphicsItem* Item, Restacking::Waiting Waiting) {
   if (!Item) return;
   if (restacking.collecting) {
     restacking.order.push_back(Item);
     restacking.waiting.push_back(Waiting);
   } else {
     // A value the picture was to take as it joins is out of date now.
-    if (Waiting) StackWhenJoining(Waiting, std::numeric_limits<qreal>::quiet_NaN());
+    if (Waiting.picture) {
+      StackWhenJoining(Waiting.picture, Waiting.slot, std::numeric_limits<qreal>::quiet_NaN());
+    }
     Item->setZValue(++front);
   }
 }
 
 }  // namespace
 
-void BringToFront(QGraphicsItem* Item) { BringToFront(Item, nullptr); }
+void BringToFront(QGraphicsItem* Item) { BringToFront(Item, {nullptr, -1}); }
 
 void BringToFront(TMapImage* Item) {
-  BringToFront(Item, Item && Item->WaitingSlot >= 0 ? Item : nullptr);
+  const qsizetype slot = Item ? Item->WaitingSlot : -1;
+  BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
 }
 
 void ForgetStacking() {
