@@ -30,6 +30,7 @@ TReaderNodeCache::~TReaderNodeCache() {
 }
 
 void TReaderNodeCache::Clear() {
+  recent_.fill(-1);
   answers_.clear();
   byPrefix_.clear();
   byFirstLetter_.clear();
@@ -127,12 +128,19 @@ void TReaderNodeCache::Watch(QTreeWidget* Tree) {
   QObject::connect(model, &QAbstractItemModel::layoutAboutToBeChanged, context, forgetAll);
 }
 
-QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix,
-                                        QTreeWidgetItem* Parent) {
-  if (!Tree) return nullptr;
-  if (Tree != tree_ || !watcher_) {
-    JoinHeldNodes();
-    Watch(Tree);
+int TReaderNodeCache::PrefixIndex(const QString& Prefix) {
+  // Callers nearly always pass the very strings they passed before (the
+  // window's texts, team prefixes made once), and a command asks for a few
+  // of them: a text in the same buffer as a remembered prefix, which that
+  // prefix keeps alive, is that prefix, found without hashing it. Text the
+  // string does not own (no capacity: made from raw data) may change in
+  // place and is always hashed.
+  if (Prefix.capacity() > 0) {
+    for (const int index : recent_) {
+      if (index < 0) continue;
+      const QString& known = answers_[std::size_t(index)].prefix;
+      if (known.constData() == Prefix.constData() && known.size() == Prefix.size()) return index;
+    }
   }
   auto index = byPrefix_.constFind(Prefix);
   if (index == byPrefix_.constEnd()) {
@@ -145,7 +153,18 @@ QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix
     }
     index = byPrefix_.insert(Prefix, added);
   }
-  Answers& entry = answers_[std::size_t(index.value())];
+  recent_[recentNext_++ % recent_.size()] = index.value();
+  return index.value();
+}
+
+QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix,
+                                        QTreeWidgetItem* Parent) {
+  if (!Tree) return nullptr;
+  if (Tree != tree_ || !watcher_) {
+    JoinHeldNodes();
+    Watch(Tree);
+  }
+  Answers& entry = answers_[std::size_t(PrefixIndex(Prefix))];
   for (const auto& [below, answer] : entry.below) {
     if (below == Parent) return answer;
   }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -73,6 +74,8 @@ class TReaderNodeCache {
   template <typename F>
   void DropAnswers(Answers& Entry, F Drop);
   bool MatchesAnyPrefix(const QString& Caption) const;
+  // The index in answers_ of Prefix, added when new.
+  int PrefixIndex(const QString& Prefix);
   // Joins the held nodes; LookedAt when none of them matches a prefix
   // asked for.
   void Join(bool LookedAt);
@@ -88,6 +91,9 @@ class TReaderNodeCache {
   QList<int> emptyPrefixes_;
   int remembered_ = 0;                           // answers over all prefixes
   QHash<const QTreeWidgetItem*, int> results_;   // nodes given as answers
+  // The prefixes asked for last, as indexes in answers_ (-1 for none).
+  std::array<int, 8> recent_ = {-1, -1, -1, -1, -1, -1, -1, -1};
+  std::size_t recentNext_ = 0;
   bool holding_ = false;
   // For each group, its held nodes in order.
   QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> held_;

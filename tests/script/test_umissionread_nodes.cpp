@@ -227,6 +227,31 @@ TEST(ReaderNodeCache, HeldNodesJoinWhenTheCacheGoes) {
   EXPECT_EQ(roads->child(1)->text(0), "Road at 2,2");
 }
 
+// A prefix is its text, however the caller keeps it: the same string
+// changed in place, or its buffer reused, asks for another prefix.
+TEST(ReaderNodeCache, APrefixIsItsTextWhereverItIsKept) {
+  FakeMissionHost host;
+  QTreeWidget* tree = host.TreeView();
+  QTreeWidgetItem* team1 = AddTopLevelNode(tree, "Team 1", 2);
+  QTreeWidgetItem* team2 = AddTopLevelNode(tree, "Team 2", 2);
+  TReaderNodeCache cache;
+
+  char16_t text[] = u"Team 1";
+  const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(text), 6);
+  QString owned = QStringLiteral("Team 1") + QString();
+  owned.detach();
+  for (int round = 0; round < 2; ++round) {
+    text[5] = u'1';
+    owned[5] = u'1';
+    EXPECT_EQ(cache.Find(tree, raw, nullptr), team1) << round;
+    EXPECT_EQ(cache.Find(tree, owned, nullptr), team1) << round;
+    text[5] = u'2';
+    owned[5] = u'2';
+    EXPECT_EQ(cache.Find(tree, raw, nullptr), team2) << round;
+    EXPECT_EQ(cache.Find(tree, owned, nullptr), team2) << round;
+  }
+}
+
 TEST(ReaderNodeCache, FollowsAnotherTree) {
   FakeMissionHost host;
   QTreeWidget other;
