@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QTreeWidget>
+#include <algorithm>
 #include <utility>
 
 #include "mission/umissionobjects.h"
@@ -30,7 +31,6 @@ TReaderNodeCache::~TReaderNodeCache() {
 }
 
 void TReaderNodeCache::Clear() {
-  recent_.fill(-1);
   answers_.clear();
   byPrefix_.clear();
   byFirstLetter_.clear();
@@ -130,16 +130,17 @@ void TReaderNodeCache::Watch(QTreeWidget* Tree) {
 
 int TReaderNodeCache::PrefixIndex(const QString& Prefix) {
   // Callers nearly always pass the very strings they passed before (the
-  // window's texts, team prefixes made once), and a command asks for a few
-  // of them: a text in the same buffer as a remembered prefix, which that
-  // prefix keeps alive, is that prefix, found without hashing it. Text the
-  // string does not own (no capacity: made from raw data) may change in
-  // place and is always hashed.
+  // window's texts, team prefixes made once): a text in the same buffer as
+  // a remembered prefix, which that prefix keeps alive, is that prefix,
+  // found without hashing it. A load asks for a few dozen prefixes, the
+  // ones asked for all along among the first. Text the string does not
+  // own (no capacity: made from raw data) may change in place and is
+  // always hashed.
   if (Prefix.capacity() > 0) {
-    for (const int index : recent_) {
-      if (index < 0) continue;
-      const QString& known = answers_[std::size_t(index)].prefix;
-      if (known.constData() == Prefix.constData() && known.size() == Prefix.size()) return index;
+    const std::size_t looked = std::min(answers_.size(), kComparedByBuffer);
+    for (std::size_t index = 0; index < looked; ++index) {
+      const QString& known = answers_[index].prefix;
+      if (known.constData() == Prefix.constData() && known.size() == Prefix.size()) return int(index);
     }
   }
   auto index = byPrefix_.constFind(Prefix);
@@ -152,8 +153,11 @@ int TReaderNodeCache::PrefixIndex(const QString& Prefix) {
       byFirstLetter_[asciifold::upper(Prefix[0]).unicode()].append(added);
     }
     index = byPrefix_.insert(Prefix, added);
+  } else if (Prefix.capacity() > 0) {
+    // The same text in the caller's buffer: the next call with this string
+    // finds it by its buffer.
+    answers_[std::size_t(index.value())].prefix = Prefix;
   }
-  recent_[recentNext_++ % recent_.size()] = index.value();
   return index.value();
 }
 

@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -76,6 +75,8 @@ class TReaderNodeCache {
   bool MatchesAnyPrefix(const QString& Caption) const;
   // The index in answers_ of Prefix, added when new.
   int PrefixIndex(const QString& Prefix);
+  // How many of the first prefixes a string's buffer is compared with.
+  static constexpr std::size_t kComparedByBuffer = 64;
   // Joins the held nodes; LookedAt when none of them matches a prefix
   // asked for.
   void Join(bool LookedAt);
@@ -91,9 +92,6 @@ class TReaderNodeCache {
   QList<int> emptyPrefixes_;
   int remembered_ = 0;                           // answers over all prefixes
   QHash<const QTreeWidgetItem*, int> results_;   // nodes given as answers
-  // The prefixes asked for last, as indexes in answers_ (-1 for none).
-  std::array<int, 8> recent_ = {-1, -1, -1, -1, -1, -1, -1, -1};
-  std::size_t recentNext_ = 0;
   bool holding_ = false;
   // For each group, its held nodes in order.
   QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> held_;
