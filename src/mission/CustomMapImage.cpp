@@ -6,7 +6,7 @@
 
 #include "mission/umissionobjects.h"
 
-TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsObject(parent) {
+TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsItem(parent) {
   setAcceptHoverEvents(true);
   ++existing_;
 }

@@ -4,12 +4,18 @@
 // preview). Thousands of them show a few hundred pictures, so a map picture
 // normally paints a shared master picture it does not own instead of a copy.
 
-#include <QGraphicsObject>
+#include <QGraphicsItem>
+#include <QObject>
 #include <QPixmap>
 #include <QRect>
 
-class TMapImage : public QGraphicsObject {
+// An object for its signals and for QPointer, but not a QGraphicsObject:
+// that would announce every change of place, stacking and visibility as a
+// signal, and a load or a redraw makes such changes to tens of thousands
+// of pictures that nothing listens to.
+class TMapImage : public QObject, public QGraphicsItem {
   Q_OBJECT
+  Q_INTERFACES(QGraphicsItem)
 
  public:
   explicit TMapImage(QGraphicsItem* parent = nullptr);

@@ -1,6 +1,8 @@
 #include "mission/umissionobjects.h"
 
 #include <QGraphicsScene>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "mission/missionhost.h"
@@ -17,6 +19,11 @@ namespace {
 int picturesWaitDepth = 0;
 // In the order they were made; a freed picture leaves a null behind.
 std::vector<TMapImage*> waitingPictures;
+// The stacking value each waiting picture takes as it joins, NaN for none;
+// as long as waitingPictures, or empty while none has one.
+std::vector<qreal> waitingZ;
+
+constexpr qreal NoZ = std::numeric_limits<qreal>::quiet_NaN();
 
 QGraphicsScene* MapScene() { return MissionHost ? MissionHost->MapScene() : nullptr; }
 
@@ -29,6 +36,7 @@ TMapImage* NewMapPicture(bool Visible) {
   if (picturesWaitDepth > 0) {
     picture->WaitingSlot = qsizetype(waitingPictures.size());
     waitingPictures.push_back(picture);
+    if (!waitingZ.empty()) waitingZ.push_back(NoZ);
   } else if (QGraphicsScene* scene = MapScene()) {
     scene->addItem(picture);
   }
@@ -40,13 +48,19 @@ TMapPicturesWait::TMapPicturesWait() {
   // Pictures of an earlier wait that no redraw took in keep waiting, in
   // their order; those freed since leave the list.
   std::size_t kept = 0;
-  for (TMapImage* picture : waitingPictures) {
+  for (std::size_t slot = 0; slot < waitingPictures.size(); ++slot) {
+    TMapImage* picture = waitingPictures[slot];
     if (!picture) continue;
     picture->WaitingSlot = qsizetype(kept);
+    if (!waitingZ.empty()) waitingZ[kept] = waitingZ[slot];
     waitingPictures[kept++] = picture;
   }
   waitingPictures.resize(kept);
-  if (kept == 0) std::vector<TMapImage*>().swap(waitingPictures);
+  if (!waitingZ.empty()) waitingZ.resize(kept);
+  if (kept == 0) {
+    std::vector<TMapImage*>().swap(waitingPictures);
+    std::vector<qreal>().swap(waitingZ);
+  }
 }
 
 TMapPicturesWait::~TMapPicturesWait() { --picturesWaitDepth; }
@@ -56,22 +70,57 @@ QRectF JoinWaitingPictures(QGraphicsScene* Scene) {
   if (waitingPictures.empty()) return covered;
   if (!Scene) Scene = MapScene();
   if (!Scene) return covered;
-  for (TMapImage* picture : waitingPictures) {
+  for (std::size_t slot = 0; slot < waitingPictures.size(); ++slot) {
+    TMapImage* picture = waitingPictures[slot];
     if (!picture) continue;
     picture->WaitingSlot = -1;
+    if (slot < waitingZ.size() && !std::isnan(waitingZ[slot])) picture->setZValue(waitingZ[slot]);
     // A map picture is neither turned nor scaled, nor part of another item.
     covered |= picture->boundingRect().translated(picture->pos());
     Scene->addItem(picture);
   }
   std::vector<TMapImage*>().swap(waitingPictures);
+  std::vector<qreal>().swap(waitingZ);
   return covered;
 }
 
-void ForgetWaitingPicture(TMapImage* Picture) {
-  if (!Picture || Picture->WaitingSlot < 0) return;
+namespace {
+
+// The slot of Picture among the waiting ones, or -1.
+qsizetype WaitingSlotOf(const TMapImage* Picture) {
+  if (!Picture || Picture->WaitingSlot < 0) return -1;
   const auto slot = std::size_t(Picture->WaitingSlot);
-  if (slot < waitingPictures.size() && waitingPictures[slot] == Picture) waitingPictures[slot] = nullptr;
-  Picture->WaitingSlot = -1;
+  return slot < waitingPictures.size() && waitingPictures[slot] == Picture ? qsizetype(slot) : -1;
+}
+
+}  // namespace
+
+void ForgetWaitingPicture(TMapImage* Picture) {
+  const qsizetype slot = WaitingSlotOf(Picture);
+  if (slot >= 0) {
+    waitingPictures[std::size_t(slot)] = nullptr;
+    if (!waitingZ.empty()) waitingZ[std::size_t(slot)] = NoZ;
+  }
+  if (Picture) Picture->WaitingSlot = -1;
+}
+
+bool StackWhenJoining(TMapImage* Picture, qreal Z) {
+  return StackWhenJoining(Picture, WaitingSlotOf(Picture), Z);
+}
+
+bool StackWhenJoining(TMapImage* Picture, qsizetype Slot, qreal Z) {
+  // The list of waiting pictures tells whether the place is still the
+  // picture's: a picture freed since has left a null there.
+  const auto slot = std::size_t(Slot);
+  if (!Picture || Slot < 0 || slot >= waitingPictures.size() || waitingPictures[slot] != Picture) {
+    return false;
+  }
+  if (waitingZ.empty()) {
+    if (std::isnan(Z)) return true;
+    waitingZ.assign(waitingPictures.size(), NoZ);
+  }
+  waitingZ[std::size_t(slot)] = Z;
+  return true;
 }
 
 bool TGenericMissionObject::IsDrawnOnMap(THoVObjectType Kind) {

@@ -228,6 +228,12 @@ class TMapPicturesWait {
 QRectF JoinWaitingPictures(QGraphicsScene* Scene = nullptr);
 // Called for every map picture as it is deleted, so that it no longer waits.
 void ForgetWaitingPicture(TMapImage* Picture);
+// Has a waiting picture take the stacking value Z as it joins the scene
+// (none for a NaN); false, and nothing done, for a picture not waiting.
+bool StackWhenJoining(TMapImage* Picture, qreal Z);
+// The same for a picture whose WaitingSlot was Slot a moment ago, without
+// looking at the picture again.
+bool StackWhenJoining(TMapImage* Picture, qsizetype Slot, qreal Z);
 // Frees the pictures, in time that follows their number and not the number
 // of pictures on the map; each QPointer to a freed one is null on return.
 // Pictures of the mission's map, when it holds many, may instead stay on
@@ -387,6 +393,7 @@ class TTileGrid {
 
 // Puts a map picture (or any scene item) in front of every other one.
 void BringToFront(QGraphicsItem* Item);
+void BringToFront(TMapImage* Item);
 // Called for every map picture as it is deleted, so that the stacking of
 // the next redraw knows it went.
 void ForgetStackedPicture(const QGraphicsItem* Item);

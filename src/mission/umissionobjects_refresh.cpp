@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -111,6 +112,14 @@ qreal front = 0;
 struct Restacking {
   bool collecting = false;
   std::vector<QGraphicsItem*> order;
+  // For each of order, the picture and its place among the waiting ones
+  // when it was waiting to join the scene as it was brought to the front,
+  // else nullptr. Taken then, the place needs no second look at the picture.
+  struct Waiting {
+    TMapImage* picture;
+    qsizetype slot;
+  };
+  std::vector<Waiting> waiting;
   std::vector<QGraphicsItem*> lastOrder;
   std::vector<qreal> lastZ;
   QSet<const QGraphicsItem*> gone;
@@ -141,6 +150,7 @@ class RestackingPass {
   RestackingPass() {
     restacking.collecting = true;
     restacking.order.clear();
+    restacking.waiting.clear();
   }
   ~RestackingPass() {
     Restacking& r = restacking;
@@ -151,6 +161,11 @@ class RestackingPass {
     const bool fresh = places.empty();
     for (std::size_t i = 0; i < r.order.size(); ++i) {
       z[i] = fresh ? ++front : r.lastZ[places[i]];
+      // A picture that waits to join the scene takes its value as it joins,
+      // with the rest of the work on it: a load's tens of thousands of
+      // pictures are then each fetched from memory once rather than twice.
+      const Restacking::Waiting& w = r.waiting[i];
+      if (w.picture && StackWhenJoining(w.picture, w.slot, z[i])) continue;
       // A value the picture already has changes nothing, and asking the
       // picture to take it again still costs a call through the scene's
       // notifications for every picture of the map. A fresh value is new
@@ -168,13 +183,29 @@ class RestackingPass {
 
 }  // namespace
 
-void BringToFront(QGraphicsItem* Item) {
+namespace {
+
+void BringToFront(QGraphicsItem* Item, Restacking::Waiting Waiting) {
   if (!Item) return;
   if (restacking.collecting) {
     restacking.order.push_back(Item);
+    restacking.waiting.push_back(Waiting);
   } else {
+    // A value the picture was to take as it joins is out of date now.
+    if (Waiting.picture) {
+      StackWhenJoining(Waiting.picture, Waiting.slot, std::numeric_limits<qreal>::quiet_NaN());
+    }
     Item->setZValue(++front);
   }
+}
+
+}  // namespace
+
+void BringToFront(QGraphicsItem* Item) { BringToFront(Item, {nullptr, -1}); }
+
+void BringToFront(TMapImage* Item) {
+  const qsizetype slot = Item ? Item->WaitingSlot : -1;
+  BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
 }
 
 void ForgetStacking() {
@@ -185,7 +216,14 @@ void ForgetStacking() {
 void ForgetStackedPicture(const QGraphicsItem* Item) {
   Restacking& r = restacking;
   if (r.collecting) {
-    r.order.erase(std::remove(r.order.begin(), r.order.end(), Item), r.order.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < r.order.size(); ++i) {
+      if (r.order[i] == Item) continue;
+      r.order[kept] = r.order[i];
+      r.waiting[kept++] = r.waiting[i];
+    }
+    r.order.resize(kept);
+    r.waiting.resize(kept);
   }
   if (!r.lastOrder.empty()) r.gone.insert(Item);
 }

@@ -346,6 +346,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   StartingSuppliesLevel = 0;
   GenericListsTeam = -1;
   ReaderNodes = std::make_shared<TReaderNodeCache>();
+  ReaderNodes->HoldAddedNodes(true);
   // The objects' pictures join the map with the redraw that places them.
   const TMapPicturesWait pictures;
   struct ForgetNodes {
@@ -430,6 +431,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       i += token.size();
     }
 
+    ReaderNodes->JoinHeldNodes();
     SetStatus(rsfinalisingload);
     if (!IsMultiplayerMission()) RemoveIdleTeams(*this);
     SetStatus(rsfinalisingload);

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "script/umissionread.h"
 #include "script/umissionread_commands.h"
+#include "script/umissionread_nodes.h"
 
 namespace missionread {
 
@@ -241,13 +242,18 @@ void SetAIPlayer(TCommandContext& c) {
 // The new last node of Group, made whole before it joins the tree: its
 // caption, picture and object. Each of them set on a node in the tree would
 // be a change the tree reports to its view and to the reader's node cache,
-// and a large mission has tens of thousands of such nodes. Obj knows its
-// node when Linked.
-TMissionTreeNode* AddObjectNode(QTreeWidgetItem* Group, const QString& Caption, int Picture,
-                                TGenericMissionObject* Obj, bool Linked) {
-  TMissionTreeNode* node = AddChildNode(Group, Caption, Picture, Obj);
+// and a large mission has tens of thousands of such nodes; for the same
+// reason the reader's node cache may hold the node back to join its group
+// with the others of the run. Obj knows its node when Linked.
+void AddObjectNode(const TCommandContext& c, QTreeWidgetItem* Group, const QString& Caption,
+                   int Picture, TGenericMissionObject* Obj, bool Linked) {
+  TMissionTreeNode* node = NewTreeNode(Caption, Picture, Obj).release();
   if (Linked) Obj->Node = node;
-  return node;
+  if (c.Data.ReaderNodes) {
+    c.Data.ReaderNodes->AddLast(Group, node);
+  } else {
+    Group->addChild(node);
+  }
 }
 
 void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, const QString& title,
@@ -256,7 +262,7 @@ void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, co
   auto* obj = new TGenericMissionObject(kind);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
-  AddObjectNode(place, title % At() % XY(c, 0, 1), picture, obj, true);
+  AddObjectNode(c, place, title % At() % XY(c, 0, 1), picture, obj, true);
 }
 
 void SetHouse(TCommandContext& c) {
@@ -269,7 +275,7 @@ void SetHouse(TCommandContext& c) {
   obj->BuildingType = THoVBuildingTypes(type);
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 ListName(&THoVDialogTextObject::BuildingNames, type) % At() % XY(c, 1, 2) %
                     WithComment(c.C),
                 code + 6, obj, true);
@@ -300,7 +306,7 @@ void SetUnit(TCommandContext& c) {
   obj->Y = c.Number(2, 1);
   const QString name = animal ? ListName(&THoVDialogTextObject::AnimalNames, type)
                               : ListName(&THoVDialogTextObject::UnitNames, type);
-  AddObjectNode(place, name % At() % XY(c, 1, 2) % WithComment(c.C), animal ? code + 31 : code + 40,
+  AddObjectNode(c, place, name % At() % XY(c, 1, 2) % WithComment(c.C), animal ? code + 31 : code + 40,
                 obj, true);
 }
 
@@ -322,7 +328,7 @@ void SetGroup(TCommandContext& c) {
   obj->MoveX = -1;
   obj->MoveY = -1;
   obj->FullCondition = false;
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 c.Word(5) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::TroopNames, type) %
                     At() % XY(c, 1, 2) % WithComment(c.C),
                 code + 86, obj, false);
@@ -344,7 +350,7 @@ void ClearUp(TCommandContext& c) {
   obj->Radius = c.Number(2, 1);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 rsradius % QStringLiteral(" ") % c.Word(2) % At() % XY(c, 0, 1) % WithComment(c.C),
                 98, obj, true);
 }
@@ -360,7 +366,7 @@ void SetAIDefence(TCommandContext& c) {
   obj->Direction = c.Number(2, 1);
   obj->Radius = c.Number(4, 1);
   obj->AILine = THoVAILineTypes(c.Number(5, 1));
-  AddObjectNode(place, AIGroupLabel(group) % At() % XY(c, 0, 1) % WithComment(c.C),
+  AddObjectNode(c, place, AIGroupLabel(group) % At() % XY(c, 0, 1) % WithComment(c.C),
                 kAIGroupPictures[group], obj, false);
 }
 
@@ -374,7 +380,7 @@ void UnitByStock(TCommandContext& c) {
   QTreeWidgetItem* place = c.Under(c.TL(), rsunitsatstorehouse);
   auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse);
   obj->UnitType = THoVUnitsTypes(type);
-  AddObjectNode(place, ListName(&THoVDialogTextObject::UnitNames, type), code + 40, obj, true);
+  AddObjectNode(c, place, ListName(&THoVDialogTextObject::UnitNames, type), code + 40, obj, true);
 }
 
 // Building lists are for human and multiplayer teams only.
@@ -391,7 +397,7 @@ void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group) {
   QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), group);
   auto* obj = new TGenericMissionObject(kind);
   obj->BuildingType = THoVBuildingTypes(type);
-  AddObjectNode(place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6, obj, true);
+  AddObjectNode(c, place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6, obj, true);
 }
 
 void ReleaseAllHouses(TCommandContext& c) {
@@ -431,7 +437,7 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   auto* obj = new TGenericMissionObject(kind);
   obj->WareType = THoVWareTypes(type);
   obj->Amount = amount;
-  AddObjectNode(place, shown % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WareNames, type),
+  AddObjectNode(c, place, shown % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WareNames, type),
                 code + 67, obj, true);
 }
 
@@ -443,7 +449,7 @@ void AddWeapon(TCommandContext& c) {
   auto* obj = new TGenericMissionObject(hvoWeapon);
   obj->WeaponType = THoVWeaponTypes(type);
   obj->Amount = c.Number(1, 1);
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 c.Word(1) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WeaponNames, type),
                 code + 67, obj, true);
 }
@@ -464,7 +470,7 @@ void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int 
   if (obj->MessageIndex != 0) {
     caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
   }
-  AddObjectNode(place, caption + WithComment(c.C), picture, obj, false);
+  AddObjectNode(c, place, caption + WithComment(c.C), picture, obj, false);
 }
 
 void AddGoalOrMessage(TCommandContext& c) {
@@ -477,7 +483,7 @@ void AddGoalOrMessage(TCommandContext& c) {
   obj->Comment = c.C;
   obj->MessageIndex = c.Number(2, 1);
   obj->MessageDelay = c.Number(3, 1);
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 rsmessage % QStringLiteral(" ") % c.Word(2) % QStringLiteral(" ") % rsafter %
                     QStringLiteral(" ") % c.Word(3) % WithComment(c.C),
                 125, obj, false);
@@ -604,8 +610,11 @@ void SetMapColor(TCommandContext& c) {
 
 TGenericMissionObject* LastOf(TCommandContext& c, const QString& group, QTreeWidgetItem** node) {
   QTreeWidgetItem* parent = c.Under(c.TL(), group);
-  if (parent->childCount() == 0) throw TPassOver{};
-  *node = parent->child(parent->childCount() - 1);
+  // The node cache may still hold the group's last nodes.
+  const int count = parent->childCount();
+  *node = c.Data.ReaderNodes ? c.Data.ReaderNodes->LastChild(parent)
+                             : (count > 0 ? parent->child(count - 1) : nullptr);
+  if (!*node) throw TPassOver{};
   return ObjectOf(*node);
 }
 
@@ -647,6 +656,7 @@ void Qualify(TCommandContext& c) {
       break;
   }
   node->setText(0, CutCaption(node->text(0)) % added % WithComment(obj->Comment));
+  if (c.Data.ReaderNodes) c.Data.ReaderNodes->CaptionChanged(node);
 }
 
 }  // namespace
@@ -674,12 +684,27 @@ void CopyAIAttack(TCommandContext& c) {
     obj->Y = 1;
   }
   obj->Comment = c.C;
-  AddObjectNode(place,
+  AddObjectNode(c, place,
                 rstype % Sep() % ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) %
                     QStringLiteral(" ") % rstarget % Sep() %
                     ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) %
                     WithComment(obj->Comment),
                 138, obj, false);
+}
+
+bool ReadsThroughNodeCache(THoVObjectType Code) {
+  // Each of these finds its nodes through the node cache alone, and adds
+  // one node last to a group or changes the caption and object of the
+  // group's last node.
+  switch (Code) {
+    case hvoRoad: case hvoPloughfield: case hvoWineField: case hvoBuilding: case hvoUnit:
+    case hvoAnimals: case hvoTroups: case hvoAIDefence: case hvoUnitByStoreHouse: case hvoWare:
+    case hvoWareToSecond: case hvoWareToAll: case hvoWeapon: case hvoBuildingDamage:
+    case hvoMoveTroups: case hvoTroupAttack: case hvoTroupFood:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void RunCommandPart(TCommandContext& c) {

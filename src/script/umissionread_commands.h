@@ -58,6 +58,11 @@ struct TCommandContext {
 // Throws HovError (AccessViolation) for a node or object that should exist.
 [[noreturn]] void Missing(const char* What);
 
+// Whether the command's own part reads the tree only through the node
+// cache (TCommandContext::Find, TReaderNodeCache::LastChild) and changes it
+// only by adding a node last to a group or by changing the caption of a
+// group's last node; the node cache may hold back the nodes of those.
+bool ReadsThroughNodeCache(THoVObjectType Code);
 // The command's own part, for codes 1 to 49.
 void RunCommandPart(TCommandContext& c);
 // "!COPY_AI_ATTACK": the pending attack becomes an object of the team.

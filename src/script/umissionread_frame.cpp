@@ -238,6 +238,8 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
     if (c.Code == hvoSetStorehouse) RewriteStorehouse(c);
 
+    // Anything else may read or change the tree where held nodes belong.
+    if (ReaderNodes && !ReadsThroughNodeCache(c.Code)) ReaderNodes->JoinHeldNodes();
     processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
       try {

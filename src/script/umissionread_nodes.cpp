@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QTreeWidget>
+#include <utility>
 
 #include "mission/umissionobjects.h"
 #include "platform/asciifold.h"
@@ -16,7 +17,17 @@ bool TouchesCaption(const QList<int>& roles) {
 }  // namespace
 
 TReaderNodeCache::TReaderNodeCache() = default;
-TReaderNodeCache::~TReaderNodeCache() = default;
+TReaderNodeCache::~TReaderNodeCache() {
+  // Held nodes are the mission's: they join the tree whatever ends the load.
+  try {
+    JoinHeldNodes();
+  } catch (...) {
+    // Out of memory while joining: the nodes left over are freed instead,
+    // and with them their objects.
+    for (const QList<QTreeWidgetItem*>& nodes : std::exchange(held_, {})) qDeleteAll(nodes);
+    heldCount_ = 0;
+  }
+}
 
 void TReaderNodeCache::Clear() {
   answers_.clear();
@@ -90,7 +101,7 @@ void TReaderNodeCache::Watch(QTreeWidget* Tree) {
   QObject* context = watcher_.get();
   QObject::connect(model, &QAbstractItemModel::rowsInserted, context,
                    [this](const QModelIndex& parent, int first, int last) {
-                     if (remembered_ == 0 || !tree_) return;
+                     if (remembered_ == 0 || !tree_ || joining_) return;
                      QTreeWidgetItem* owner = parent.isValid() ? tree_->itemFromIndex(parent)
                                                                : tree_->invisibleRootItem();
                      if (!owner) return Clear();
@@ -119,7 +130,10 @@ void TReaderNodeCache::Watch(QTreeWidget* Tree) {
 QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix,
                                         QTreeWidgetItem* Parent) {
   if (!Tree) return nullptr;
-  if (Tree != tree_ || !watcher_) Watch(Tree);
+  if (Tree != tree_ || !watcher_) {
+    JoinHeldNodes();
+    Watch(Tree);
+  }
   auto index = byPrefix_.constFind(Prefix);
   if (index == byPrefix_.constEnd()) {
     const int added = int(answers_.size());
@@ -135,9 +149,76 @@ QTreeWidgetItem* TReaderNodeCache::Find(QTreeWidget* Tree, const QString& Prefix
   for (const auto& [below, answer] : entry.below) {
     if (below == Parent) return answer;
   }
+  // The search must see every node added so far.
+  JoinHeldNodes();
   QTreeWidgetItem* node = TMissionData::FindNode(Tree, Prefix, Parent);
   entry.below.emplace_back(Parent, node);
   ++remembered_;
   if (node) ++results_[node];
   return node;
+}
+
+bool TReaderNodeCache::MatchesAnyPrefix(const QString& Caption) const {
+  bool matches = false;
+  ForEachMatch(Caption, [&matches](int) { matches = true; });
+  return matches;
+}
+
+void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
+  if (!Group || !Node) return;
+  if (!holding_ || !tree_ || Group->treeWidget() != tree_) {
+    JoinHeldNodes();
+    Group->addChild(Node);
+    return;
+  }
+  // A node that matches a prefix asked for may change a remembered answer:
+  // it joins now, after those held for its group, and the tree's report of
+  // it has the answer forgotten.
+  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) {
+    JoinHeldNodes();
+    Group->addChild(Node);
+    return;
+  }
+  held_[Group].append(Node);
+  ++heldCount_;
+}
+
+QTreeWidgetItem* TReaderNodeCache::LastChild(QTreeWidgetItem* Group) const {
+  if (!Group) return nullptr;
+  const auto held = held_.constFind(Group);
+  if (held != held_.constEnd() && !held->isEmpty()) return held->last();
+  const int count = Group->childCount();
+  return count > 0 ? Group->child(count - 1) : nullptr;
+}
+
+void TReaderNodeCache::CaptionChanged(QTreeWidgetItem* Node) {
+  // A node in the tree had the tree report the change; a held one is in
+  // none.
+  if (!Node || Node->treeWidget() || Node->parent() || heldCount_ == 0) return;
+  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) Join(false);
+}
+
+void TReaderNodeCache::JoinHeldNodes() { Join(true); }
+
+void TReaderNodeCache::Join(bool LookedAt) {
+  if (heldCount_ == 0) return;
+  const auto held = std::exchange(held_, {});
+  heldCount_ = 0;
+  // Nodes held only while they matched no prefix asked for change no
+  // answer: the tree's reports of them need not be looked at again.
+  joining_ = LookedAt;
+  struct Joined {
+    bool& joining;
+    ~Joined() { joining = false; }
+  } joined{joining_};
+  for (auto it = held.begin(); it != held.end(); ++it) {
+    // No group can have gone while nodes were held for it: everything that
+    // removes nodes joins them first. A tree that went took the groups
+    // along, and the nodes, in none, go with it.
+    if (tree_) {
+      it.key()->addChildren(it.value());
+    } else {
+      qDeleteAll(it.value());
+    }
+  }
 }

@@ -7,6 +7,7 @@
 // name a renamed node; removals and moves forget all.
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -30,6 +31,25 @@ class TReaderNodeCache {
   QTreeWidgetItem* Find(QTreeWidget* Tree, const QString& Prefix, QTreeWidgetItem* Parent);
   void Clear();
 
+  // A load adds tens of thousands of nodes to a few groups, and the tree
+  // reports each node it takes to its view and to this cache. While held,
+  // a node AddLast is given for the tree watched waits and joins its group
+  // with the others held for it, all together: before a search Find cannot
+  // answer from what it remembers, as soon as a held node matches a prefix
+  // asked for (so the answers stay those the tree would give with the node
+  // in it), and when JoinHeldNodes is called or the cache goes. Whoever
+  // holds calls JoinHeldNodes before anything but Find, LastChild and
+  // AddLast reads or changes the tree.
+  void HoldAddedNodes(bool Hold) { holding_ = Hold; }
+  // Node (in no tree yet) becomes the last child of Group, now or later.
+  void AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node);
+  // The last child of Group, held ones included; nullptr for none.
+  QTreeWidgetItem* LastChild(QTreeWidgetItem* Group) const;
+  // Node's caption was changed; a held node that now matches joins.
+  void CaptionChanged(QTreeWidgetItem* Node);
+  void JoinHeldNodes();
+  qsizetype HeldNodes() const { return heldCount_; }
+
  private:
   // The answers remembered for one prefix, by the node below which the
   // search began (nullptr for the whole tree). A prefix is asked below few
@@ -52,6 +72,10 @@ class TReaderNodeCache {
   // Drops the answers of one prefix for which Drop(answer) holds.
   template <typename F>
   void DropAnswers(Answers& Entry, F Drop);
+  bool MatchesAnyPrefix(const QString& Caption) const;
+  // Joins the held nodes; LookedAt when none of them matches a prefix
+  // asked for.
+  void Join(bool LookedAt);
 
   QPointer<QTreeWidget> tree_;
   // Owns the connections to the tree's model; replacing it cuts them.
@@ -64,4 +88,9 @@ class TReaderNodeCache {
   QList<int> emptyPrefixes_;
   int remembered_ = 0;                           // answers over all prefixes
   QHash<const QTreeWidgetItem*, int> results_;   // nodes given as answers
+  bool holding_ = false;
+  // For each group, its held nodes in order.
+  QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> held_;
+  qsizetype heldCount_ = 0;
+  bool joining_ = false;
 };

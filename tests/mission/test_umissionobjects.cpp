@@ -100,6 +100,37 @@ TEST(MissionObject, PicturesMadeWhileWaitingJoinTheSceneInTheOrderMade) {
   EXPECT_EQ(missionPictures(), expected);
 }
 
+// A redraw gives waiting pictures their stacking as they join the scene;
+// each value must reach its own picture whatever happens while it waits.
+TEST(MissionObject, WaitingPicturesTakeTheirStackingAsTheyJoin) {
+  FakeMissionHost host;
+  std::vector<std::unique_ptr<TGenericMissionObject>> objects;
+  {
+    const TMapPicturesWait wait;
+    for (int i = 0; i < 4; ++i) objects.push_back(std::make_unique<TGenericMissionObject>(hvoRoad));
+  }
+  TGenericMissionObject later(hvoRoad);  // on the scene already
+  EXPECT_FALSE(StackWhenJoining(later.Image, 7));
+  EXPECT_TRUE(StackWhenJoining(objects[0]->Image, 5));
+  EXPECT_TRUE(StackWhenJoining(objects[1]->Image, 3));
+  EXPECT_TRUE(StackWhenJoining(objects[2]->Image, 9));
+  EXPECT_TRUE(StackWhenJoining(objects[3]->TeamMarker, 4));
+  EXPECT_TRUE(StackWhenJoining(objects[3]->TeamMarker, qQNaN()));  // taken back
+  delete objects[0]->Image.data();  // freed while it waits
+  { const TMapPicturesWait again; }  // the waiting ones close up
+  BringToFront(objects[2]->Image.data());  // in front now, not as stacked before
+  const qreal front = objects[2]->Image->zValue();
+  EXPECT_EQ(objects[1]->Image->zValue(), 0);  // not before it joins
+
+  JoinWaitingPictures();
+  EXPECT_EQ(objects[1]->Image->zValue(), 3);
+  EXPECT_EQ(objects[2]->Image->zValue(), front);
+  EXPECT_EQ(objects[3]->TeamMarker->zValue(), 0);
+  EXPECT_EQ(objects[3]->Image->zValue(), 0);
+  EXPECT_EQ(later.Image->zValue(), 0);
+  EXPECT_EQ(objects[1]->Image->scene(), host.scene.get());
+}
+
 TEST(MissionObject, PicturesWithoutAMapViewStandAlone) {
   FakeMissionHost host;
   host.scene.reset();

@@ -656,3 +656,24 @@ TEST_F(RefreshTest, ARedrawStacksAsAFreshStackingWouldAfterEveryChange) {
   refresh();
   EXPECT_EQ(ZValues(scene), before);
 }
+
+// The pictures a load makes take their stacking as they join the scene
+// after the redraw; they must stand as a fresh stacking of them on the
+// scene puts them.
+TEST_F(RefreshTest, PicturesMadeByALoadStackAsAFreshStackingWould) {
+  QGraphicsScene& scene = *host.scene;
+  loadMap(30, 30, testmaps::stripes);
+  buildSinglePlayer(2);
+  std::vector<TGenericMissionObject*> objects;
+  {
+    const TMapPicturesWait wait;
+    objects = addMixedObjects(40, 7);
+  }
+  refresh();
+  const QList<QGraphicsItem*> joined = BackToFront(scene);
+  QGraphicsRectItem elsewhere;
+  BringToFront(&elsewhere);
+  refresh();
+  EXPECT_EQ(BackToFront(scene), joined);
+  EXPECT_GT(joined.size(), 80);
+}

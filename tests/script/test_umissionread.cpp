@@ -477,4 +477,31 @@ TEST_F(ReaderTest, GeneratedMissionIsReadWithoutComplaint) {
   }
 }
 
+// A load holds back the nodes that runs of commands add to their groups and
+// joins them later. A frame keyword between every two commands has each
+// node join at once: the tree must come out the same either way.
+TEST_F(ReaderTest, NodesHeldBackJoinTheTreeAsIfAddedAtOnce) {
+  const QByteArray handmade =
+      "!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+      "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n!SET_CURR_PLAYER 0\r\n"
+      "!SET_HOUSE 5 10 10 // first\r\n!SET_STREET 3 4\r\n!SET_HOUSE_DAMAGE 40\r\n"
+      "!SET_GROUP 14 8 8 2 1 6\r\n!SET_STREET 4 4\r\n!SEND_GROUP 9 9 1\r\n!ATTACK_POSITION 3 3\r\n"
+      "!SET_UNIT 2 7 7\r\n!SET_UNIT 20 6 6\r\n!ADD_WARE 5 50\r\n!SET_GROUP_FOOD\r\n"
+      "!SET_CURR_PLAYER 1\r\n!SET_HOUSE 5 20 20\r\n!SET_AI_DEFENSE 3 3 0 1 5 0\r\n"
+      "!SET_HOUSE_DAMAGE 10\r\n!SET_CURR_PLAYER 0\r\n!SET_HOUSE 6 11 11\r\n!SET_HOUSE_DAMAGE 7\r\n";
+  for (const QByteArray& script : {handmade, GenerateSinglePlayerMission(600, 4)}) {
+    QByteArray joined;
+    for (const QByteArray& line : script.split('\n')) {
+      if (!line.trimmed().isEmpty()) joined += line + "\n!ENDIF\r\n";
+    }
+    Load(script);
+    const std::vector<NodeRow> held = AllRows();
+    Reset();
+    Load(joined);
+    EXPECT_EQ(held, AllRows());
+    EXPECT_GT(held.size(), std::size_t(40));
+    Reset();
+  }
+}
+
 }  // namespace

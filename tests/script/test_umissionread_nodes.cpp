@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "mission/umissionobjects.h"
 #include "script/umissionread_nodes.h"
@@ -81,6 +84,147 @@ TEST(ReaderNodeCache, AnswersAsFindNodeWhileTheTreeChanges) {
     step.change();
     compare(step.name);
   }
+}
+
+// Nodes held back and joined later must leave every answer, and in the end
+// the tree, as adding each node at once does. The same steps go to a tree
+// read through a holding cache and to one where every node is added at once.
+TEST(ReaderNodeCache, HeldNodesAnswerAndJoinAsNodesAddedAtOnce) {
+  FakeMissionHost host;
+  QTreeWidget* held = host.TreeView();
+  QTreeWidget direct;
+  for (QTreeWidget* tree : {held, &direct}) {
+    TMissionTreeNode* team1 = AddTopLevelNode(tree, "Team 1", 2);
+    AddChildNode(team1, "Buildings", 5);
+    AddChildNode(team1, "Roads", 35);
+    AddChildNode(AddTopLevelNode(tree, "Team 2", 2), "Buildings", 5);
+  }
+  TReaderNodeCache cache;
+  cache.HoldAddedNodes(true);
+
+  // The node at the same place in the other tree.
+  auto path = [](QTreeWidgetItem* node) {
+    std::vector<int> rows;
+    for (; node; node = node->parent()) {
+      rows.insert(rows.begin(), node->parent() ? node->parent()->indexOfChild(node)
+                                               : node->treeWidget()->indexOfTopLevelItem(node));
+    }
+    return rows;
+  };
+  auto at = [](QTreeWidget* tree, const std::vector<int>& rows) {
+    QTreeWidgetItem* node = tree->invisibleRootItem();
+    for (int row : rows) node = node ? node->child(row) : nullptr;
+    return node;
+  };
+  // Teams by their place: captions below them come to match team prefixes.
+  auto group = [&](QTreeWidget* tree, const char* team, const char* name) {
+    return TMissionData::FindNode(tree, name, tree->topLevelItem(QString(team).endsWith('2') ? 1 : 0));
+  };
+  const QStringList prefixes = {"Team 1", "Team 2", "Buildings", "Roads", "House", "Road at"};
+  auto compare = [&](const char* step) {
+    std::vector<QTreeWidgetItem*> parents = {nullptr};
+    for (QTreeWidgetItemIterator it(held); *it; ++it) parents.push_back(*it);
+    for (QTreeWidgetItem* parent : parents) {
+      QTreeWidgetItem* there = parent ? at(&direct, path(parent)) : nullptr;
+      ASSERT_TRUE(parent == nullptr || there != nullptr) << step;
+      for (const QString& prefix : prefixes) {
+        QTreeWidgetItem* answer = cache.Find(held, prefix, parent);
+        QTreeWidgetItem* expected = TMissionData::FindNode(&direct, prefix, there);
+        EXPECT_EQ(answer ? path(answer) : std::vector<int>{}, expected ? path(expected) : std::vector<int>{})
+            << step << ": " << prefix.toStdString();
+      }
+    }
+  };
+  // Adds the node to both trees: through the cache and at once.
+  auto add = [&](const char* team, const char* name, const char* caption) {
+    cache.AddLast(group(held, team, name), new TMissionTreeNode(caption));
+    group(&direct, team, name)->addChild(new TMissionTreeNode(caption));
+  };
+  auto lastOf = [&](const char* team, const char* name) {
+    QTreeWidgetItem* mine = cache.LastChild(group(held, team, name));
+    QTreeWidgetItem* parent = group(&direct, team, name);
+    QTreeWidgetItem* theirs = parent->child(parent->childCount() - 1);
+    EXPECT_EQ(mine ? mine->text(0) : QString(), theirs->text(0));
+    return std::pair{mine, theirs};
+  };
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool stillHeld;  // whether nodes may wait after the step
+  } steps[] = {
+      {"as built", [] {}, false},
+      {"runs to three groups",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           add("Team 1", "Buildings", "Mill at 1,1");
+           add("Team 1", "Roads", "Paving at 2,2");
+           add("Team 2", "Buildings", "Well at 3,3");
+         }
+       },
+       true},
+      {"the last held node's caption changed",
+       [&] {
+         const auto [mine, theirs] = lastOf("Team 1", "Buildings");
+         mine->setText(0, "Mill at 1,1 with damage 5");
+         theirs->setText(0, "Mill at 1,1 with damage 5");
+         cache.CaptionChanged(mine);
+         lastOf("Team 1", "Buildings");
+       },
+       true},
+      {"a node matching an asked prefix, before the team it names",
+       [&] { add("Team 1", "Buildings", "Team 2 watchtower"); }, false},
+      {"held again, then renamed into a match",
+       [&] {
+         add("Team 2", "Buildings", "Well at 4,4");
+         const auto [mine, theirs] = lastOf("Team 2", "Buildings");
+         mine->setText(0, "House of Team 2");
+         theirs->setText(0, "House of Team 2");
+         cache.CaptionChanged(mine);
+       },
+       false},
+      {"held, then a prefix never asked for",
+       [&] {
+         add("Team 1", "Roads", "Paving at 5,5");
+         EXPECT_GT(cache.HeldNodes(), 0);
+         QTreeWidgetItem* found = cache.Find(held, "Paving at 5", nullptr);
+         EXPECT_EQ(found ? found->text(0) : QString(), "Paving at 5,5");
+       },
+       false},
+      {"held, then joined", [&] {
+         add("Team 2", "Buildings", "Well at 6,6");
+         cache.JoinHeldNodes();
+       }, false},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    if (!step.stillHeld) {
+      EXPECT_EQ(cache.HeldNodes(), 0) << step.name;
+    }
+    compare(step.name);
+  }
+  add("Team 1", "Roads", "Paving at 7,7");
+  cache.JoinHeldNodes();
+  std::vector<NodeRow> mine, theirs;
+  for (int i = 0; i < held->topLevelItemCount(); ++i) CollectRows(held->topLevelItem(i), 0, mine);
+  for (int i = 0; i < direct.topLevelItemCount(); ++i) CollectRows(direct.topLevelItem(i), 0, theirs);
+  EXPECT_EQ(mine, theirs);
+}
+
+// Nodes still held when the cache goes join the tree rather than being lost.
+TEST(ReaderNodeCache, HeldNodesJoinWhenTheCacheGoes) {
+  FakeMissionHost host;
+  TMissionTreeNode* roads = AddChildNode(AddTopLevelNode(host.TreeView(), "Team 1", 2), "Roads", 35);
+  {
+    TReaderNodeCache cache;
+    cache.HoldAddedNodes(true);
+    ASSERT_EQ(cache.Find(host.TreeView(), "Roads", nullptr), roads);
+    cache.AddLast(roads, new TMissionTreeNode("Road at 1,1"));
+    cache.AddLast(roads, new TMissionTreeNode("Road at 2,2"));
+    EXPECT_EQ(roads->childCount(), 0);
+  }
+  ASSERT_EQ(roads->childCount(), 2);
+  EXPECT_EQ(roads->child(1)->text(0), "Road at 2,2");
 }
 
 TEST(ReaderNodeCache, FollowsAnotherTree) {
