@@ -52,9 +52,9 @@ class TReaderNodeCache {
 
  private:
   // The answers remembered for one prefix, by the node below which the
-  // search began (nullptr for the whole tree).
-  // A prefix is asked below few places (the tree, a team, a section), so a
-  // list is searched faster than a table is built.
+  // search began (nullptr for the whole tree). A prefix is asked below few
+  // places (the tree, a team, a section), so a list is searched faster
+  // than a table is built.
   struct Answers {
     QString prefix;
     std::vector<std::pair<const QTreeWidgetItem*, QTreeWidgetItem*>> below;
