@@ -7,3 +7,7 @@ TMissionHost* MissionHost = nullptr;
 TMissionHost::~TMissionHost() {
   if (MissionHost == this) MissionHost = nullptr;
 }
+
+QTreeWidget* HostTreeView() { return MissionHost ? MissionHost->TreeView() : nullptr; }
+
+QGraphicsScene* HostMapScene() { return MissionHost ? MissionHost->MapScene() : nullptr; }

@@ -115,3 +115,7 @@ class TMissionHost {
 
 // The window in charge, or nullptr before it exists and after it is gone.
 extern TMissionHost* MissionHost;
+
+// The host's mission tree and map scene; nullptr without a host.
+QTreeWidget* HostTreeView();
+QGraphicsScene* HostMapScene();

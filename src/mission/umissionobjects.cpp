@@ -25,8 +25,6 @@ std::vector<qreal> waitingZ;
 
 constexpr qreal NoZ = std::numeric_limits<qreal>::quiet_NaN();
 
-QGraphicsScene* MapScene() { return MissionHost ? MissionHost->MapScene() : nullptr; }
-
 }  // namespace
 
 TMapImage* NewMapPicture(bool Visible) {
@@ -37,7 +35,7 @@ TMapImage* NewMapPicture(bool Visible) {
     picture->WaitingSlot = qsizetype(waitingPictures.size());
     waitingPictures.push_back(picture);
     if (!waitingZ.empty()) waitingZ.push_back(NoZ);
-  } else if (QGraphicsScene* scene = MapScene()) {
+  } else if (QGraphicsScene* scene = HostMapScene()) {
     scene->addItem(picture);
   }
   return picture;
@@ -68,7 +66,7 @@ TMapPicturesWait::~TMapPicturesWait() { --picturesWaitDepth; }
 QRectF JoinWaitingPictures(QGraphicsScene* Scene) {
   QRectF covered;
   if (waitingPictures.empty()) return covered;
-  if (!Scene) Scene = MapScene();
+  if (!Scene) Scene = HostMapScene();
   if (!Scene) return covered;
   for (std::size_t slot = 0; slot < waitingPictures.size(); ++slot) {
     TMapImage* picture = waitingPictures[slot];

@@ -124,7 +124,7 @@ void LetGo(QList<TMapImage*> Pictures, bool WithHidden) {
     FreeNow(Pictures);
     return;
   }
-  QGraphicsScene* map = MissionHost ? MissionHost->MapScene() : nullptr;
+  QGraphicsScene* map = HostMapScene();
   HiddenPictures& hidden = Hidden();
   // Those left hidden on another map (or a scene now gone) wait no longer.
   if (hidden.scene != map) TakeHidden(Pictures);

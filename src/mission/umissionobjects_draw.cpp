@@ -33,8 +33,6 @@ const QPixmap* MasterPicture(int index) {
 
 bool Checked(THostCheckBox box) { return !MissionHost || MissionHost->IsChecked(box); }
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 void SetPicture(TMapImage* image, int picture) {
   if (image) image->SetSourceImage(MasterPicture(picture));
 }
@@ -68,7 +66,7 @@ int CodePicture(const std::array<int, N>& codes, int index, int base) {
 
 // The node (not the first one) whose data is obj.
 QTreeWidgetItem* FindNodeOf(const TGenericMissionObject* obj) {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   if (!tree) return nullptr;
   QTreeWidgetItemIterator it(tree);
   if (*it) ++it;
@@ -206,7 +204,7 @@ bool TGenericMissionObject::FilteredOut() {
     for (const auto& l : levels) {
       if (!level || Checked(l.box)) continue;
       const QTreeWidgetItem* found = TMissionData::FindNode(
-          Tree(), rsstartingsupplies + QStringLiteral(": ") + *l.name);
+          HostTreeView(), rsstartingsupplies + QStringLiteral(": ") + *l.name);
       if (found && found->text(0) == level->text(0)) filter();
     }
   }

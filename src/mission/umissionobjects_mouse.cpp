@@ -16,8 +16,6 @@ namespace {
 
 constexpr int TileSize = TMapData::TileSize;
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 // Tile (X, Y) in content pixels rounds toward zero, as the position of a
 // picture plus the pointer within it always did.
 int TileOf(int Pixel) { return Pixel / TileSize; }
@@ -26,7 +24,7 @@ int TileOf(int Pixel) { return Pixel / TileSize; }
 // order.
 template <typename F>
 void ForEachTreeObject(F&& f) {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   if (!tree) return;
   QTreeWidgetItemIterator it(tree);
   if (*it) ++it;
@@ -86,7 +84,7 @@ int GroundPlanHits(const TGenericMissionObject* obj, int x, int y, bool skipOwn)
 // window's own selection handling, where there is one, does the same again.
 void SelectInTree(TGenericMissionObject* obj) {
   if (!obj || !MissionData) return;
-  if (QTreeWidget* tree = Tree(); tree && obj->Node && obj->Node->treeWidget() == tree) {
+  if (QTreeWidget* tree = HostTreeView(); tree && obj->Node && obj->Node->treeWidget() == tree) {
     tree->setCurrentItem(obj->Node);
   }
   MissionData->SelectObject(obj);
@@ -360,7 +358,7 @@ void TGenericMissionObject::MapImageMouseUp(Qt::MouseButton Button, Qt::MouseBut
       const int tx = MapData->CursorX;
       const int ty = MapData->CursorY;
       if (md->TileHasObjects(tx, ty)) {
-        QTreeWidget* tree = Tree();
+        QTreeWidget* tree = HostTreeView();
         const bool selectedHasObject = tree && NodeData(tree->currentItem());
         if (!selectedHasObject || !md->TileHasObject(md->SelectedObject, tx, ty)) {
           md->CycleObjectsAtCursor(false);
@@ -393,7 +391,7 @@ void TGenericMissionObject::MapImageMouseUp(Qt::MouseButton Button, Qt::MouseBut
           }
           section = QStringLiteral("Drag release. Updating Node");
           md->SelectObject(md->ObjectAtTile(MapData->CursorX, MapData->CursorY));
-          QTreeWidget* tree = Tree();
+          QTreeWidget* tree = HostTreeView();
           if (tree && obj->Node && obj->Node->treeWidget() == tree) tree->setCurrentItem(obj->Node);
         }
       }

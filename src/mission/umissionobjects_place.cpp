@@ -19,8 +19,6 @@ const QPixmap* MasterPicture(int index) {
   return MissionHost ? MissionHost->MapObjectImages(index) : nullptr;
 }
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 template <std::size_t N>
 int CodeOf(const std::array<int, N>& codes, int index) {
   return index >= 0 && index < int(N) ? codes[std::size_t(index)] : -1;
@@ -142,7 +140,7 @@ void TMissionData::SetCurrentlyPlacingItem(TCurrentlyPlacingItem Item) {
 void TMissionData::PlaceCurrentItem() {
   PlacementScope scope(*this);
   TMissionHost* host = MissionHost;
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   const int cx = MapData ? MapData->CursorX : 0;
   const int cy = MapData ? MapData->CursorY : 0;
   // Placing off the map, with no tool or off the placement page does

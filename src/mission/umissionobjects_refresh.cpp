@@ -33,8 +33,6 @@ const QPixmap* MasterPicture(int index) {
 
 bool Checked(THostCheckBox box) { return MissionHost && MissionHost->IsChecked(box); }
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 // Hides the map panel for the length of a refresh and gives it back its
 // visibility on every way out, a failure included.
 class MapPanelHidden {
@@ -249,7 +247,7 @@ void TMissionData::RefreshMission() {
   // making looks through only the pictures that were there before.
   struct IndexOnLeaving {
     ~IndexOnLeaving() {
-      QGraphicsScene* scene = MissionHost ? MissionHost->MapScene() : nullptr;
+      QGraphicsScene* scene = HostMapScene();
       SetMapSceneIndexed(scene, true);
       const QRectF joined = JoinWaitingPictures(scene);
       if (scene && (scene->sceneRect() | joined) != scene->sceneRect()) {
@@ -258,7 +256,7 @@ void TMissionData::RefreshMission() {
     }
   } index;
   MapPanelHidden hidden;
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
 
   // A selected object that the filters hid gives the selection back to the
   // "Generic" node.

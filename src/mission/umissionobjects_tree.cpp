@@ -136,8 +136,6 @@ int CountTeamsBelow(const QTreeWidgetItem* node, const QString& prefix) {
   return n;
 }
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 TGenericMissionObject* NewObject(THoVObjectType kind) { return new TGenericMissionObject(kind); }
 
 }  // namespace
@@ -156,7 +154,7 @@ QTreeWidgetItem* TMissionData::FindNode(QTreeWidget* TreeView, const QString& Pr
 }
 
 int TMissionData::CountTeamNodes() const {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   if (!tree) return 0;
   return CountTeamsBelow(tree->invisibleRootItem(), rsteam + QStringLiteral(" "));
 }
@@ -164,7 +162,7 @@ int TMissionData::CountTeamNodes() const {
 bool TMissionData::IsMultiplayerMission() const {
   // A redraw asks once for every object; the tree stands still meanwhile.
   if (drawing_) return drawingMultiplayer_;
-  const TGenericMissionObject* obj = NodeData(FindNode(Tree(), rsmissiontype));
+  const TGenericMissionObject* obj = NodeData(FindNode(HostTreeView(), rsmissiontype));
   return obj && (obj->MissionType == hovmMultiplayer ||
                  obj->MissionType == hovmMultiplayerAllFighting);
 }
@@ -256,7 +254,7 @@ void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
 
 void TMissionData::AddAINodes() {
   QTreeWidgetItem* team =
-      FindNode(Tree(), rsteam + QStringLiteral(" ") + QString::number(CurrentTeam + 1));
+      FindNode(HostTreeView(), rsteam + QStringLiteral(" ") + QString::number(CurrentTeam + 1));
   // A team that is not in the tree gets nothing rather than an AI subtree
   // somewhere else.
   if (!team) return;
@@ -320,7 +318,7 @@ void TMissionData::AddAINodes() {
 // Unloading
 
 void TMissionData::UnloadMission(bool Again) {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   // Every freed object asks for a redraw; none must run on a half-empty tree.
   struct BusyGuard {
     TMissionData* data;
@@ -333,7 +331,7 @@ void TMissionData::UnloadMission(bool Again) {
   // the pictures that leave now.
   ForgetStacking();
   FreeMapPicturesBelow(tree);
-  SetMapSceneIndexed(MissionHost ? MissionHost->MapScene() : nullptr, false);
+  SetMapSceneIndexed(HostMapScene(), false);
 
   if (tree) {
     QTreeWidgetItem* loading = nullptr;
@@ -352,7 +350,7 @@ void TMissionData::UnloadMission(bool Again) {
 }
 
 void TMissionData::RemoveLoadingNode() {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   if (TreeNodeCount(tree) <= 1) return;
   QTreeWidgetItem* generic = FindNode(tree, rsgeneric);
   if (!generic) return;

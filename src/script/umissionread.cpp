@@ -170,8 +170,6 @@ using namespace missionread;
 
 namespace {
 
-QTreeWidget* Tree() { return MissionHost ? MissionHost->TreeView() : nullptr; }
-
 void SetStatus(const QString& text) {
   if (MissionHost) MissionHost->SetLabelText(THostLabel::lblStatus, text);
   // The loading screen repaints while the load runs.
@@ -270,7 +268,7 @@ QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QS
 // Removes the teams whose root object no "!SET_CURR_PLAYER" enabled and
 // moves the teams after each of them one number down.
 void RemoveIdleTeams(TMissionData& data) {
-  QTreeWidget* tree = Tree();
+  QTreeWidget* tree = HostTreeView();
   if (!tree) return;
   int n = 1;
   // Team nodes stand at the top level, numbered from 1 without a gap: their

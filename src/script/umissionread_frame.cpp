@@ -231,7 +231,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
   // The section is named only in a report: every command passes here.
   bool processing = false;
   try {
-    TCommandContext c{*this, MissionHost ? MissionHost->TreeView() : nullptr,
+    TCommandContext c{*this, HostTreeView(),
                       Code, Text, Command, Position, {}, {}};
     TakeWords(c);
 

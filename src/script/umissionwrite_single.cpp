@@ -565,7 +565,7 @@ void WriteSinglePlayer(TScriptOut& Out, int TeamCount) {
 }  // namespace missionwrite
 
 bool TMissionData::IsAIAutoBuild(int TeamIndex) {
-  QTreeWidget* tree = MissionHost ? MissionHost->TreeView() : nullptr;
+  QTreeWidget* tree = HostTreeView();
   return missionwrite::IsAIAutoBuildWith(
       TeamIndex,
       [tree](const QString& Prefix, QTreeWidgetItem* Parent) { return FindNode(tree, Prefix, Parent); });
