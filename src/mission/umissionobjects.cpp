@@ -17,6 +17,7 @@ int CurrentTeam = 0;
 namespace {
 
 int picturesWaitDepth = 0;
+int picturesDeferredDepth = 0;
 // In the order they were made; a freed picture leaves a null behind.
 std::vector<TMapImage*> waitingPictures;
 // The stacking value each waiting picture takes as it joins, NaN for none;
@@ -62,6 +63,10 @@ TMapPicturesWait::TMapPicturesWait() {
 }
 
 TMapPicturesWait::~TMapPicturesWait() { --picturesWaitDepth; }
+
+TMapPicturesDeferred::TMapPicturesDeferred() { ++picturesDeferredDepth; }
+
+TMapPicturesDeferred::~TMapPicturesDeferred() { --picturesDeferredDepth; }
 
 QRectF JoinWaitingPictures(QGraphicsScene* Scene) {
   QRectF covered;
@@ -148,12 +153,15 @@ TGenericMissionObject::TGenericMissionObject(THoVObjectType AObjectType, QTreeWi
     : ObjectType(AObjectType), Node(ANode) {
   if (ObjectType == hvoGoal) GoalStatus = hvgsDestroy;
   if (ObjectType == hvoLostGoal) GoalStatus = hvgsSave;
-  if (IsDrawnOnMap(ObjectType)) {
-    // The picture shows nothing until the mission state shows the object.
-    Image = NewMapPicture();
-    TeamMarker = NewMapPicture(false);
-    if (ObjectType == hvoBuilding) DamageImage = NewMapPicture();
-  }
+  if (picturesDeferredDepth == 0) MakeMapPictures();
+}
+
+void TGenericMissionObject::MakeMapPictures() {
+  if (picturesMade_ || !IsDrawnOnMap(ObjectType)) return;
+  picturesMade_ = true;
+  Image = NewMapPicture();
+  TeamMarker = NewMapPicture(false);
+  if (ObjectType == hvoBuilding) DamageImage = NewMapPicture();
 }
 
 TGenericMissionObject::~TGenericMissionObject() {

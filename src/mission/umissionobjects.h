@@ -96,8 +96,10 @@ class TGenericMissionObject {
   bool AutoBuild = false;
   bool Confirmed = false;
   QString Comment;
-  // Map pictures, owned by the object. QPointer because the map scene may
-  // be torn down first at exit, taking its pictures with it.
+  // Map pictures, owned by the object; made with it, or while a
+  // TMapPicturesDeferred lasts when it is first shown on the map. QPointer
+  // because the map scene may be torn down first at exit, taking its
+  // pictures with it.
   QPointer<TMapImage> Image;
   QPointer<TMapImage> DamageImage;
   QPointer<TMapImage> TeamMarker;
@@ -107,6 +109,9 @@ class TGenericMissionObject {
 
   // The fifteen kinds that are drawn on the map.
   static bool IsDrawnOnMap(THoVObjectType Kind);
+  // Makes the map pictures of an object of a kind drawn on the map, once in
+  // the object's life: pictures the scene took with it stay gone.
+  void MakeMapPictures();
 
   // Drawing on the map
   // Puts the object on the map: its pictures, its grid cells, its team
@@ -145,6 +150,7 @@ class TGenericMissionObject {
   // entries of the grid filled in the given round (see TMissionData).
   mutable std::uint64_t enteredRound_ = 0;
   mutable int lastEntered_ = 0;
+  bool picturesMade_ = false;
 };
 
 // The data role that holds a node's picture index (into the tree's picture
@@ -221,6 +227,18 @@ class TMapPicturesWait {
   ~TMapPicturesWait();
   TMapPicturesWait(const TMapPicturesWait&) = delete;
   TMapPicturesWait& operator=(const TMapPicturesWait&) = delete;
+};
+// For its length, objects are made without their map pictures; each makes
+// them when it is first drawn. A load makes tens of thousands of objects
+// that only the redraw after it shows, and a load that is never drawn (the
+// check of a script, a load while the map is held still and replaced
+// before its redraw) then makes no pictures at all.
+class TMapPicturesDeferred {
+ public:
+  TMapPicturesDeferred();
+  ~TMapPicturesDeferred();
+  TMapPicturesDeferred(const TMapPicturesDeferred&) = delete;
+  TMapPicturesDeferred& operator=(const TMapPicturesDeferred&) = delete;
 };
 // Puts every waiting picture that still exists on Scene (the map view's
 // scene when nullptr), in the order they were made, and returns the part of

@@ -227,6 +227,7 @@ void TGenericMissionObject::AddBuildingToTiles() {
 
 void TGenericMissionObject::ShowOnMap() {
   if (!Node) Node = FindNodeOf(this);
+  MakeMapPictures();
   if (FilteredOut()) {
     SetPicture(TeamMarker, Offsets().InvisiblePicture);
     return;

@@ -275,6 +275,9 @@ void TMissionData::RefreshMission() {
   RestackingPass restack;
   {
     FlagSet drawing(drawing_);
+    // Objects drawn for the first time make their pictures here; they join
+    // the scene with the rest when the redraw is done.
+    const TMapPicturesWait pictures;
     EmptyGrid();
     // The terrain-only minimap; the objects' dots are drawn again below.
     if (MapData) MapData->MiniMapCanvas = MapData->MiniMapBitmap;

@@ -345,8 +345,8 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   GenericListsTeam = -1;
   ReaderNodes = std::make_shared<TReaderNodeCache>();
   ReaderNodes->HoldAddedNodes(true);
-  // The objects' pictures join the map with the redraw that places them.
-  const TMapPicturesWait pictures;
+  // The objects' pictures are made by the redraw that places them.
+  const TMapPicturesDeferred pictures;
   struct ForgetNodes {
     TMissionData* data;
     ~ForgetNodes() { data->ReaderNodes.reset(); }

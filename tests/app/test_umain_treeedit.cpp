@@ -392,6 +392,9 @@ TEST_F(TreeEdit, MovesKeepANodeAmongItsSiblings) {
 
 TEST_F(TreeEdit, DeletingANodeFreesEverythingBelowItFirst) {
   LoadSinglePlayer();
+  // Drawn once, so that the house has its pictures; then held still again.
+  Draw();
+  MissionData->Busy = true;
   QTreeWidgetItem* village = Find(" " + rsvillage, Team(1));
   QTreeWidgetItem* house = Find("School House", village);
   QPointer<TMapImage> picture = NodeData(house)->Image;
@@ -440,6 +443,9 @@ TEST_F(TreeEdit, DuplicateCopiesEveryValueAboveTheSource) {
   const TGenericMissionObject* c = NodeData(copy);
   EXPECT_NE(c, NodeData(source));
   EXPECT_FALSE(c->Confirmed);
+  // Each has pictures of its own once the map is drawn.
+  Draw();
+  EXPECT_FALSE(NodeData(source)->Image.isNull());
   EXPECT_NE(c->Image, NodeData(source)->Image);
   EXPECT_FALSE(c->Image.isNull());
   // The copy writes the same commands as its source.

@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QTreeWidgetItemIterator>
 
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
@@ -209,7 +210,10 @@ TEST_F(ReaderTest, TeamColourTakesOnlyTheNumbersOfItsOwnLine) {
 
 TEST_F(ReaderTest, ReplacedValueObjectIsFreedWithItsPictures) {
   Load(kHeader + "!CENTER_SCREEN 20 30\r\n");
-  JoinWaitingPictures();  // as the redraw after a load does
+  // The redraw after a load makes the objects' pictures.
+  MissionData->Busy = false;
+  MissionData->NeedsRefresh = true;
+  MissionData->RefreshMission();
   QTreeWidgetItem* centre = Node({"Generic", "Centre Screen"});
   QPointer<TMapImage> picture = NodeData(centre)->Image;
   QPointer<TMapImage> marker = NodeData(centre)->TeamMarker;
@@ -319,4 +323,44 @@ TEST_F(LoadSummaryTest, ALoadShowsOneReportAndGathersTheLaterFailuresIntoItsSumm
     MissionData->ProcessCommand(hvoAIMaxRecruts, " !SET_AI_CHARACTER RECRUTS 5 \r ", "!SET_AI_CHARACTER RECRUTS", 2);
   }
   EXPECT_EQ(prompts.messages().size(), 2);
+}
+
+// A load makes no map pictures: the redraw after it makes each object's,
+// once, and puts them on the scene; a load that is never drawn leaves none.
+TEST_F(ReaderTest, TheRedrawAfterALoadMakesTheObjectsPicturesOnce) {
+  const qsizetype before = TMapImage::Existing();
+  Load(kHeader + "!SET_HOUSE 11 10 10\r\n!SET_STREET 4 5\r\n!SET_UNIT 0 14 14\r\n"
+                 "!SET_GROUP 14 16 16 4 3 9\r\n!SEND_GROUP 20 20 1\r\n");
+  std::vector<TGenericMissionObject*> drawn;
+  for (QTreeWidgetItemIterator it(host.TreeView()); *it; ++it) {
+    TGenericMissionObject* obj = NodeData(*it);
+    if (obj && TGenericMissionObject::IsDrawnOnMap(obj->ObjectType)) drawn.push_back(obj);
+  }
+  ASSERT_GE(drawn.size(), 4u);
+  EXPECT_EQ(TMapImage::Existing(), before);
+  for (const TGenericMissionObject* obj : drawn) EXPECT_TRUE(obj->Image.isNull()) << obj->ObjectType;
+
+  MissionData->Busy = false;
+  MissionData->NeedsRefresh = true;
+  MissionData->RefreshMission();
+  qsizetype made = 0;
+  for (const TGenericMissionObject* obj : drawn) {
+    SCOPED_TRACE(obj->ObjectType);
+    ASSERT_FALSE(obj->Image.isNull());
+    ASSERT_FALSE(obj->TeamMarker.isNull());
+    EXPECT_EQ(obj->DamageImage.isNull(), obj->ObjectType != hvoBuilding);
+    EXPECT_EQ(obj->Image->scene(), host.scene.get());
+    EXPECT_EQ(obj->TeamMarker->scene(), host.scene.get());
+    made += obj->ObjectType == hvoBuilding ? 3 : 2;
+  }
+  EXPECT_EQ(TMapImage::Existing(), before + made);
+
+  // Drawn again, nothing new is made, and a picture gone stays gone.
+  const QPointer<TMapImage> first = drawn.front()->Image;
+  delete drawn.front()->TeamMarker.data();
+  MissionData->NeedsRefresh = true;
+  MissionData->RefreshMission();
+  EXPECT_EQ(drawn.front()->Image, first);
+  EXPECT_TRUE(drawn.front()->TeamMarker.isNull());
+  EXPECT_EQ(TMapImage::Existing(), before + made - 1);
 }
