@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidgetItem>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -362,8 +363,9 @@ struct TRoadLocation {
   QPointer<TMapImage> TilePicture;  // not owned
   QPointer<TMapImage> RoadPicture;  // not owned; the picture the road join sets
   // The objects on the tile in the order they were entered, at most
-  // MaxObjects; not owned.
-  std::vector<TGenericMissionObject*> Objects;
+  // MaxObjects; not owned. Nearly every tile holds one or two: kept in the
+  // cell, tens of thousands of them need no allocation of their own.
+  QVarLengthArray<TGenericMissionObject*, 2> Objects;
 
   int ObjectCount() const { return int(Objects.size()); }
   void Clear();
