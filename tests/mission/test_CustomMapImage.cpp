@@ -337,12 +337,15 @@ TEST(MapPictureRef, NullsWhenItsPictureIsDeleted) {
        }},
       {"copied",
        [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
-         h.a = p;
-         h.vector.push_back(h.a);
+         // b leaves the middle of the other picture's list for this one's.
+         h.c = other;
          h.b = other;
+         h.vector.push_back(h.b);
+         h.a = p;
          h.b = h.a;
-         h.c = h.b;
-         return {{&h.a, false}, {&h.vector[0], false}, {&h.b, false}, {&h.c, false}};
+         h.vector.push_back(h.b);
+         return {{&h.a, false}, {&h.b, false}, {&h.c, true}, {&h.vector[0], true},
+                 {&h.vector[1], false}};
        }},
       {"moved",
        [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
