@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidgetItem>
+#include <QVarLengthArray>
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -361,8 +362,9 @@ struct TRoadLocation {
   TMapImageRef TilePicture;  // not owned
   TMapImageRef RoadPicture;  // not owned; the picture the road join sets
   // The objects on the tile in the order they were entered, at most
-  // MaxObjects; not owned.
-  std::vector<TGenericMissionObject*> Objects;
+  // MaxObjects; not owned. Nearly every tile holds one or two: kept in the
+  // cell, tens of thousands of them need no allocation of their own.
+  QVarLengthArray<TGenericMissionObject*, 2> Objects;
 
   int ObjectCount() const { return int(Objects.size()); }
   void Clear();

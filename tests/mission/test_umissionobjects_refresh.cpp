@@ -455,7 +455,8 @@ TEST_F(RefreshTest, RemovedObjectsLeaveTheGridAndTheMinimap) {
   MissionData->Busy = true;
   delete road->Node;
   delete house->Node;
-  EXPECT_EQ(MissionData->TileGrid.At(2, 2)->Objects,
+  const auto& left = MissionData->TileGrid.At(2, 2)->Objects;
+  EXPECT_EQ(std::vector<TGenericMissionObject*>(left.begin(), left.end()),
             std::vector<TGenericMissionObject*>({field}));
   EXPECT_EQ(MissionData->TileGrid.At(9, 9)->ObjectCount(), 0);
   EXPECT_EQ(MissionData->CountVisibleOnTile(2, 2), 0);
