@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
-#include <QPointer>
 
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
@@ -211,8 +210,8 @@ TEST_F(ReaderTest, ReplacedValueObjectIsFreedWithItsPictures) {
   Load(kHeader + "!CENTER_SCREEN 20 30\r\n");
   JoinWaitingPictures();  // as the redraw after a load does
   QTreeWidgetItem* centre = Node({"Generic", "Centre Screen"});
-  QPointer<TMapImage> picture = NodeData(centre)->Image;
-  QPointer<TMapImage> marker = NodeData(centre)->TeamMarker;
+  TMapImageRef picture = NodeData(centre)->Image;
+  TMapImageRef marker = NodeData(centre)->TeamMarker;
   ASSERT_TRUE(picture);
   const int items = int(host.scene->items().size());
 
