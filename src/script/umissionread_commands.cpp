@@ -165,12 +165,9 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
 
   if (multiplayer) {
     TMissionTreeNode* toAll = AddChildNode(generic, rswarestoall, 96);
-    const struct {
-      const QString* name;
-      int picture;
-    } levels[] = {{&rsnone, 148}, {&rssstroops, 147}, {&rssstab, 146}};
-    for (const auto& level : levels) {
-      AddGroupNode(toAll, rsstartingsupplies + Sep() + *level.name, level.picture, hvoWareToAll);
+    const int pictures[] = {148, 147, 146};
+    for (int level = 0; level < 3; ++level) {
+      AddGroupNode(toAll, SupplyLevelPrefix(level), pictures[level], hvoWareToAll);
     }
     return;
   }
@@ -496,10 +493,9 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   if (kind == hvoWareToAll) {
     QTreeWidgetItem* group = c.Under(c.G(), rswarestoall);
     if (c.Multiplayer()) {
-      const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
       const int level = c.Data.StartingSuppliesLevel;
       if (level < 0 || level > 2) throw TPassOver{};
-      group = c.Find(rsstartingsupplies + Sep() + *levels[level], group);
+      group = c.Find(SupplyLevelPrefix(level), group);
       if (!group) throw TPassOver{};
     }
     place = group;

@@ -60,6 +60,10 @@ struct TCommandContext {
   QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix) const;
 };
 
+// "Starting Supplies: " and the name of supply level 0 to 2 (a level out
+// of that range counts as the nearest one).
+const QString& SupplyLevelPrefix(int Level);
+
 // Throws HovError (AccessViolation) for a node or object that should exist.
 [[noreturn]] void Missing(const char* What);
 

@@ -191,13 +191,29 @@ QTreeWidgetItem* TCommandContext::T() const {
   return Find(prefix, nullptr);
 }
 
+const QString& SupplyLevelPrefix(int Level) {
+  // Every object of a multiplayer mission looks up its level below its
+  // team: the three captions are made once for the words in use.
+  struct TMade {
+    QString Word, Name, Caption;
+  };
+  static std::array<TMade, 3> made;
+  const QString* names[] = {&rsnone, &rssstroops, &rssstab};
+  const std::size_t level = std::size_t(qBound(0, Level, 2));
+  TMade& m = made[level];
+  const QString& name = *names[level];
+  if (m.Caption.isNull() || m.Word != rsstartingsupplies || m.Name != name) {
+    m = {rsstartingsupplies, name, rsstartingsupplies + QStringLiteral(": ") + name};
+  }
+  return m.Caption;
+}
+
 QTreeWidgetItem* TCommandContext::TL() const {
   QTreeWidgetItem* team = T();
   if (!team || !Multiplayer()) return team;
-  const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
   const int level = Data.StartingSuppliesLevel;
   if (level < 0 || level > 2) return nullptr;
-  return Find(rsstartingsupplies + QStringLiteral(": ") + *levels[level], team);
+  return Find(SupplyLevelPrefix(level), team);
 }
 
 QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G(); }
