@@ -12,6 +12,17 @@ TMapImage::TMapImage(QGraphicsItem* parent) : QGraphicsItem(parent) {
 }
 
 TMapImage::~TMapImage() {
+  // First of all, so that nothing the rest of the teardown sets off (the
+  // scene letting go of the item, its children going) finds this picture
+  // through a reference.
+  dying_ = true;
+  for (TMapImageRef* ref = refs_; ref;) {
+    TMapImageRef* next = ref->next_;
+    ref->picture_ = nullptr;
+    ref->prev_ = ref->next_ = nullptr;
+    ref = next;
+  }
+  refs_ = nullptr;
   --existing_;
   ForgetStackedPicture(this);
   ForgetWaitingPicture(this);

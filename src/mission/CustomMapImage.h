@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QPixmap>
 #include <QRect>
+#include <cstddef>
 
-// An object for its signals and for QPointer, but not a QGraphicsObject:
+class TMapImageRef;
+
+// An object for its signals, but not a QGraphicsObject:
 // that would announce every change of place, stacking and visibility as a
 // signal, and a load or a redraw makes such changes to tens of thousands
 // of pictures that nothing listens to.
@@ -84,7 +87,13 @@ class TMapImage : public QObject, public QGraphicsItem {
   void PictureChanged();
   void Resize(int AWidth, int AHeight);
 
+  friend class TMapImageRef;
+
   inline static qsizetype existing_ = 0;
+
+  // The references to this picture, nulled as it goes.
+  TMapImageRef* refs_ = nullptr;
+  bool dying_ = false;
 
   QPixmap picture_;
   const QPixmap* source_ = nullptr;
@@ -96,4 +105,98 @@ class TMapImage : public QObject, public QGraphicsItem {
   bool transparent_ = true;
   bool stretch_ = false;
   bool leftPressed_ = false;
+};
+
+// A reference to a map picture that becomes null when the picture is
+// destroyed, as the scene may destroy it before the object that shows it.
+// A large map holds tens of thousands of them and reads them on every
+// redraw: each reference is a node of a list the picture heads, so reading
+// one is a plain pointer load and taking one allocates nothing. Only for
+// the GUI thread.
+class TMapImageRef {
+ public:
+  TMapImageRef() noexcept = default;
+  TMapImageRef(TMapImage* Picture) noexcept { Link(Picture); }
+  TMapImageRef(const TMapImageRef& Other) noexcept { Link(Other.picture_); }
+  // References live in vectors and lists that move them as they grow, so a
+  // move takes the other's place in its picture's list.
+  TMapImageRef(TMapImageRef&& Other) noexcept { TakePlaceOf(Other); }
+  ~TMapImageRef() { Unlink(); }
+
+  TMapImageRef& operator=(const TMapImageRef& Other) noexcept {
+    if (Other.picture_ != picture_) {
+      Unlink();
+      Link(Other.picture_);
+    }
+    return *this;
+  }
+  TMapImageRef& operator=(TMapImageRef&& Other) noexcept {
+    if (&Other != this) {
+      Unlink();
+      TakePlaceOf(Other);
+    }
+    return *this;
+  }
+  TMapImageRef& operator=(TMapImage* Picture) noexcept {
+    if (Picture != picture_) {
+      Unlink();
+      Link(Picture);
+    }
+    return *this;
+  }
+
+  TMapImage* data() const noexcept { return picture_; }
+  // Compares, tests and hands on as the plain pointer.
+  operator TMapImage*() const noexcept { return picture_; }
+  TMapImage* operator->() const noexcept { return picture_; }
+  TMapImage& operator*() const noexcept { return *picture_; }
+  bool isNull() const noexcept { return picture_ == nullptr; }
+  void clear() noexcept { Unlink(); }
+
+ private:
+  friend class TMapImage;
+
+  void Link(TMapImage* Picture) noexcept {
+    // A picture already being destroyed has nulled its references; one
+    // taken now would outlive it.
+    if (!Picture || Picture->dying_) return;
+    picture_ = Picture;
+    prev_ = nullptr;
+    next_ = Picture->refs_;
+    if (next_) next_->prev_ = this;
+    Picture->refs_ = this;
+  }
+
+  void Unlink() noexcept {
+    if (!picture_) return;
+    if (prev_) {
+      prev_->next_ = next_;
+    } else {
+      picture_->refs_ = next_;
+    }
+    if (next_) next_->prev_ = prev_;
+    picture_ = nullptr;
+    prev_ = next_ = nullptr;
+  }
+
+  // Called on a reference that holds nothing.
+  void TakePlaceOf(TMapImageRef& Other) noexcept {
+    picture_ = Other.picture_;
+    prev_ = Other.prev_;
+    next_ = Other.next_;
+    if (picture_) {
+      if (prev_) {
+        prev_->next_ = this;
+      } else {
+        picture_->refs_ = this;
+      }
+      if (next_) next_->prev_ = this;
+    }
+    Other.picture_ = nullptr;
+    Other.prev_ = Other.next_ = nullptr;
+  }
+
+  TMapImage* picture_ = nullptr;
+  TMapImageRef* prev_ = nullptr;
+  TMapImageRef* next_ = nullptr;
 };

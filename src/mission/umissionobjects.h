@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QIcon>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidgetItem>
@@ -97,12 +96,12 @@ class TGenericMissionObject {
   bool Confirmed = false;
   QString Comment;
   // Map pictures, owned by the object; made with it, or while a
-  // TMapPicturesDeferred lasts when it is first shown on the map. QPointer
-  // because the map scene may be torn down first at exit, taking its
-  // pictures with it.
-  QPointer<TMapImage> Image;
-  QPointer<TMapImage> DamageImage;
-  QPointer<TMapImage> TeamMarker;
+  // TMapPicturesDeferred lasts when it is first shown on the map. Guarded
+  // references because the map scene may be torn down first at exit,
+  // taking its pictures with it.
+  TMapImageRef Image;
+  TMapImageRef DamageImage;
+  TMapImageRef TeamMarker;
   // The tree node whose data the object is; a plain reference that may be
   // nullptr until the object is first shown on the map.
   QTreeWidgetItem* Node = nullptr;
@@ -254,7 +253,7 @@ bool StackWhenJoining(TMapImage* Picture, qreal Z);
 // looking at the picture again.
 bool StackWhenJoining(TMapImage* Picture, qsizetype Slot, qreal Z);
 // Frees the pictures, in time that follows their number and not the number
-// of pictures on the map; each QPointer to a freed one is null on return.
+// of pictures on the map; each reference to a freed one is null on return.
 // Pictures of the mission's map, when it holds many, may instead stay on
 // its scene hidden for a while (see MapPicturesHiddenFrom).
 void FreeMapPictures(const QList<TMapImage*>& Pictures);
@@ -378,8 +377,8 @@ struct TRoadLocation {
   bool Occupied = false;      // something the mission draws stands here
   bool RoadLink = false;      // a road or an entrance: neighbouring roads join to it
   bool BuildingTile = false;  // an entrance: a road here is not re-pictured
-  QPointer<TMapImage> TilePicture;  // not owned
-  QPointer<TMapImage> RoadPicture;  // not owned; the picture the road join sets
+  TMapImageRef TilePicture;  // not owned
+  TMapImageRef RoadPicture;  // not owned; the picture the road join sets
   // The objects on the tile in the order they were entered, at most
   // MaxObjects; not owned. Nearly every tile holds one or two: kept in the
   // cell, tens of thousands of them need no allocation of their own.
@@ -467,8 +466,8 @@ class TMissionData {
   int PendingAttackTarget = 0;
   bool PendingTakeAll = false;
 
-  QPointer<TMapImage> SelectionImage;
-  QPointer<TMapImage> PlacingImage;
+  TMapImageRef SelectionImage;
+  TMapImageRef PlacingImage;
   TGenericMissionObject* SelectedObject = nullptr;  // not owned
   int CycleIndex = 0;
   bool Dragging = false;

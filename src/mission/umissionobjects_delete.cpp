@@ -53,7 +53,7 @@ void FreeFromFront(QGraphicsScene* Scene, const QList<TMapImage*>& Pictures) {
 // that leaves the map hidden must never be shown again by its object.
 void CollectPictures(const QTreeWidgetItem* Node, QList<TMapImage*>& Pictures) {
   if (TGenericMissionObject* obj = NodeData(Node)) {
-    for (QPointer<TMapImage>* picture : {&obj->Image, &obj->DamageImage, &obj->TeamMarker}) {
+    for (TMapImageRef* picture : {&obj->Image, &obj->DamageImage, &obj->TeamMarker}) {
       if (*picture) Pictures.append(picture->data());
       *picture = nullptr;
     }
@@ -85,7 +85,7 @@ void FreeNow(const QList<TMapImage*>& Pictures) {
 // goes on finding every other picture where it was.
 struct HiddenPictures {
   QPointer<QGraphicsScene> scene;
-  QList<QPointer<TMapImage>> pictures;
+  QList<TMapImageRef> pictures;
 };
 
 HiddenPictures& Hidden() {
@@ -96,7 +96,7 @@ HiddenPictures& Hidden() {
 // The hidden pictures join Pictures, to be freed with them.
 void TakeHidden(QList<TMapImage*>& Pictures) {
   HiddenPictures& hidden = Hidden();
-  for (const QPointer<TMapImage>& picture : std::as_const(hidden.pictures)) {
+  for (const TMapImageRef& picture : std::as_const(hidden.pictures)) {
     if (picture) Pictures.append(picture.data());
   }
   hidden.pictures.clear();
@@ -166,7 +166,7 @@ void FreeMapPictures(const QList<TMapImage*>& Pictures) { LetGo(Pictures, false)
 
 qsizetype HiddenMapPictures() {
   qsizetype count = 0;
-  for (const QPointer<TMapImage>& picture : std::as_const(Hidden().pictures)) count += !picture.isNull();
+  for (const TMapImageRef& picture : std::as_const(Hidden().pictures)) count += !picture.isNull();
   return count;
 }
 

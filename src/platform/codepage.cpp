@@ -92,14 +92,23 @@ bool setCodePage(const QString& charset) {
   return true;
 }
 
-QString toText(const QByteArray& bytes) {
-  const Table& t = active();
-  if (t.latin1) return QString::fromLatin1(bytes);
+QString toText(QByteArrayView bytes) {
+  if (active().latin1) return QString::fromLatin1(bytes);
   QString out;
-  out.resize(bytes.size());
-  QChar* d = out.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(t.toUnicode[uchar(bytes[i])]);
+  appendText(out, bytes);
   return out;
+}
+
+void appendText(QString& text, QByteArrayView bytes) {
+  const Table& t = active();
+  if (t.latin1) {
+    text.append(QLatin1StringView(bytes.data(), bytes.size()));
+    return;
+  }
+  const qsizetype at = text.size();
+  text.resize(at + bytes.size());
+  QChar* d = text.data() + at;
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(t.toUnicode[uchar(bytes[i])]);
 }
 
 QByteArray toBytes(const QString& text) {

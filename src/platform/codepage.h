@@ -5,6 +5,7 @@
 // declares another single-byte charset (for example windows-1251).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace codepage {
@@ -16,7 +17,12 @@ QString name();
 bool setCodePage(const QString& charset);
 void resetToLatin1();
 
-QString toText(const QByteArray& bytes);
+// One character per byte, whatever the code page: a text of n bytes is n
+// characters long, so a caller can size a string before appending to it.
+QString toText(QByteArrayView bytes);
+// Appends the text of `bytes` to `text` without a string of its own in
+// between: captions are built of many words and use one allocation.
+void appendText(QString& text, QByteArrayView bytes);
 // Characters the code page cannot hold become '?'.
 QByteArray toBytes(const QString& text);
 

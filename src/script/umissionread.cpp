@@ -147,7 +147,7 @@ bool ReadsSetMap(const QByteArray& Normalised) {
   return at >= 0 && at + command.size() < Normalised.size();
 }
 
-int ScriptNumber(const QByteArray& Word, int Default) {
+int ScriptNumber(QByteArrayView Word, int Default) {
   qsizetype i = 0;
   bool negative = false;
   if (i < Word.size() && (Word[i] == '+' || Word[i] == '-')) negative = Word[i++] == '-';
@@ -415,7 +415,9 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
         ++i;
         continue;
       }
-      const QByteArray token = text.mid(i, blank);
+      // The keyword stays in text, which outlives every command of the
+      // scan: no copy per command.
+      const QByteArray token = QByteArray::fromRawData(text.constData() + i, blank);
       LoadSummary.PassedOver = false;
       LoadSummary.Failure.clear();
       ProcessCommand(CommandToObjectType(token), text, token, int(i + 1));

@@ -3,6 +3,7 @@
 // files and open to tests. Scripts are bytes throughout.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace missionread {
@@ -39,6 +40,6 @@ QByteArray CutAtEncodedEndOfText(const QByteArray& Text);
 bool ReadsSetMap(const QByteArray& Normalised);
 
 // A whole decimal number (optional sign) or Default for any other word.
-int ScriptNumber(const QByteArray& Word, int Default);
+int ScriptNumber(QByteArrayView Word, int Default);
 
 }  // namespace missionread

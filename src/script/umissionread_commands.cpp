@@ -1,8 +1,9 @@
 // What each script command does to the mission tree: the node it adds or
 // changes, its caption and picture, and the fields of its object.
 
-#include <QStringBuilder>
 #include <QTreeWidget>
+#include <array>
+#include <charconv>
 
 #include "mission/udialogtext.h"
 #include "mission/umissionobjects.h"
@@ -22,17 +23,90 @@ const QString& Sep() {
   return s;
 }
 
-QString At() { return QStringLiteral(" ") + rsat + QStringLiteral(" "); }
-QString WithComment(const QString& comment) { return QStringLiteral(" // ") + comment; }
-QString XY(const TCommandContext& c, int x, int y) {
-  return c.Word(x) + QStringLiteral(",") + c.Word(y);
+// A caption is made of pieces: texts, words of the command shown through
+// the code page, and the usual parts of an object's caption. Each piece
+// says how long it is, so the caption is sized once and filled: a large
+// mission has a caption per command, and one string per piece and per
+// joining of two pieces would be most of what reading it allocates.
+struct TShownWord {
+  QByteArrayView Bytes;
+};
+struct TAtPiece {};  // " at "
+struct TXYPiece {
+  QByteArrayView X, Y;
+};
+struct TCommentPiece {
+  const QString& Comment;
+};
+
+// P[k] as text, within a caption.
+TShownWord ShownWord(const TCommandContext& c, int k) { return {c.P[std::size_t(k)]}; }
+TAtPiece At() { return {}; }
+// The position "x,y" from the words P[x] and P[y], as written.
+TXYPiece XY(const TCommandContext& c, int x, int y) {
+  return {c.P[std::size_t(x)], c.P[std::size_t(y)]};
 }
+TCommentPiece WithComment(const QString& comment) { return {comment}; }
+
+// A number as QString::number writes it, without a string of its own.
+struct TNumberPiece {
+  std::array<char, 24> Digits;
+  qsizetype Size;
+};
+TNumberPiece NumberPiece(qint64 n) {
+  TNumberPiece piece{};
+  const std::to_chars_result end =
+      std::to_chars(piece.Digits.data(), piece.Digits.data() + piece.Digits.size(), n);
+  piece.Size = end.ptr - piece.Digits.data();
+  return piece;
+}
+
+const QString& CommentMark() {
+  static const QString s = QStringLiteral(" // ");
+  return s;
+}
+
+qsizetype PieceLength(QStringView text) { return text.size(); }
+// The code page gives one character per byte.
+qsizetype PieceLength(TShownWord word) { return word.Bytes.size(); }
+qsizetype PieceLength(TAtPiece) { return rsat.size() + 2; }
+qsizetype PieceLength(TXYPiece xy) { return xy.X.size() + 1 + xy.Y.size(); }
+qsizetype PieceLength(const TNumberPiece& number) { return number.Size; }
+qsizetype PieceLength(TCommentPiece comment) {
+  return CommentMark().size() + comment.Comment.size();
+}
+
+void AppendPiece(QString& caption, QStringView text) { caption.append(text); }
+void AppendPiece(QString& caption, TShownWord word) { codepage::appendText(caption, word.Bytes); }
+void AppendPiece(QString& caption, TAtPiece) {
+  caption.append(QLatin1Char(' ')).append(rsat).append(QLatin1Char(' '));
+}
+void AppendPiece(QString& caption, TXYPiece xy) {
+  codepage::appendText(caption, xy.X);
+  caption.append(QLatin1Char(','));
+  codepage::appendText(caption, xy.Y);
+}
+void AppendPiece(QString& caption, const TNumberPiece& number) {
+  caption.append(QLatin1StringView(number.Digits.data(), number.Size));
+}
+void AppendPiece(QString& caption, TCommentPiece comment) {
+  caption.append(CommentMark()).append(comment.Comment);
+}
+
+template <typename... Pieces>
+QString Caption(const Pieces&... pieces) {
+  QString caption;
+  caption.reserve((qsizetype(0) + ... + PieceLength(pieces)));
+  (AppendPiece(caption, pieces), ...);
+  return caption;
+}
+
 QString Num(qint64 n) { return QString::number(n); }
 QString TeamPrefix(qint64 team) { return rsteam + QStringLiteral(" ") + Num(team); }
 
 
 // "0" to "3" exactly: an AI troop group; anything else passes the command over.
-int AIGroupWord(const QByteArray& word) {
+int AIGroupWord(QByteArrayView word) {
   if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') return word[0] - '0';
   throw TPassOver{};
 }
@@ -91,12 +165,9 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
 
   if (multiplayer) {
     TMissionTreeNode* toAll = AddChildNode(generic, rswarestoall, 96);
-    const struct {
-      const QString* name;
-      int picture;
-    } levels[] = {{&rsnone, 148}, {&rssstroops, 147}, {&rssstab, 146}};
-    for (const auto& level : levels) {
-      AddGroupNode(toAll, rsstartingsupplies + Sep() + *level.name, level.picture, hvoWareToAll);
+    const int pictures[] = {148, 147, 146};
+    for (int level = 0; level < 3; ++level) {
+      AddGroupNode(toAll, SupplyLevelPrefix(level), pictures[level], hvoWareToAll);
     }
     return;
   }
@@ -194,8 +265,7 @@ void SetMaxPlayer(TCommandContext& c) {
 }
 
 QString HumanCaption(qint64 team, const QString& comment) {
-  return TeamPrefix(team) + QStringLiteral(" (") + rshuman + QStringLiteral(")") +
-         WithComment(comment);
+  return Caption(TeamPrefix(team), u" (", rshuman, u")", WithComment(comment));
 }
 
 void SetCurrPlayer(TCommandContext& c) {
@@ -222,8 +292,8 @@ void SetAIPlayer(TCommandContext& c) {
   QTreeWidgetItem* team = c.T();
   TGenericMissionObject* root = TeamRoot(team);
   if (!c.Find(rsai, team)) {
-    team->setText(0, TeamPrefix(qint64(CurrentTeam) + 1) + QStringLiteral(" (") + rsai +
-                         QStringLiteral(")") + WithComment(root->Comment));
+    team->setText(0, Caption(TeamPrefix(qint64(CurrentTeam) + 1), u" (", rsai, u")",
+                             WithComment(root->Comment)));
     SetNodePicture(team, 3);
     root->TeamType = httAI;
     c.Data.AddAINodes();
@@ -262,7 +332,7 @@ void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, co
   auto* obj = new TGenericMissionObject(kind);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
-  AddObjectNode(c, place, title % At() % XY(c, 0, 1), picture, obj, true);
+  AddObjectNode(c, place, Caption(title, At(), XY(c, 0, 1)), picture, obj, true);
 }
 
 void SetHouse(TCommandContext& c) {
@@ -276,8 +346,8 @@ void SetHouse(TCommandContext& c) {
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
   AddObjectNode(c, place,
-                ListName(&THoVDialogTextObject::BuildingNames, type) % At() % XY(c, 1, 2) %
-                    WithComment(c.C),
+                Caption(ListName(&THoVDialogTextObject::BuildingNames, type), At(), XY(c, 1, 2),
+                        WithComment(c.C)),
                 code + 6, obj, true);
 }
 
@@ -285,7 +355,8 @@ void SetUnit(TCommandContext& c) {
   const int code = c.Number(0, 1);
   if (code >= 14 && code <= 23) {
     // Soldiers placed as units are troop groups of one man in one row.
-    const QByteArray group = " !SET_GROUP " + c.P[0] + ' ' + c.P[1] + ' ' + c.P[2] + " 0 1 1";
+    QByteArray group(" !SET_GROUP ");
+    group.append(c.P[0]).append(' ').append(c.P[1]).append(' ').append(c.P[2]).append(" 0 1 1");
     c.Data.ProcessCommand(hvoTroups, group, "!SET_GROUP", 1);
     return;
   }
@@ -306,8 +377,8 @@ void SetUnit(TCommandContext& c) {
   obj->Y = c.Number(2, 1);
   const QString name = animal ? ListName(&THoVDialogTextObject::AnimalNames, type)
                               : ListName(&THoVDialogTextObject::UnitNames, type);
-  AddObjectNode(c, place, name % At() % XY(c, 1, 2) % WithComment(c.C), animal ? code + 31 : code + 40,
-                obj, true);
+  AddObjectNode(c, place, Caption(name, At(), XY(c, 1, 2), WithComment(c.C)),
+                animal ? code + 31 : code + 40, obj, true);
 }
 
 void SetGroup(TCommandContext& c) {
@@ -329,8 +400,8 @@ void SetGroup(TCommandContext& c) {
   obj->MoveY = -1;
   obj->FullCondition = false;
   AddObjectNode(c, place,
-                c.Word(5) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::TroopNames, type) %
-                    At() % XY(c, 1, 2) % WithComment(c.C),
+                Caption(ShownWord(c, 5), u" ", ListName(&THoVDialogTextObject::TroopNames, type), At(),
+                        XY(c, 1, 2), WithComment(c.C)),
                 code + 86, obj, false);
 }
 
@@ -351,7 +422,7 @@ void ClearUp(TCommandContext& c) {
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
   AddObjectNode(c, place,
-                rsradius % QStringLiteral(" ") % c.Word(2) % At() % XY(c, 0, 1) % WithComment(c.C),
+                Caption(rsradius, u" ", ShownWord(c, 2), At(), XY(c, 0, 1), WithComment(c.C)),
                 98, obj, true);
 }
 
@@ -366,7 +437,7 @@ void SetAIDefence(TCommandContext& c) {
   obj->Direction = c.Number(2, 1);
   obj->Radius = c.Number(4, 1);
   obj->AILine = THoVAILineTypes(c.Number(5, 1));
-  AddObjectNode(c, place, AIGroupLabel(group) % At() % XY(c, 0, 1) % WithComment(c.C),
+  AddObjectNode(c, place, Caption(AIGroupLabel(group), At(), XY(c, 0, 1), WithComment(c.C)),
                 kAIGroupPictures[group], obj, false);
 }
 
@@ -419,25 +490,26 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   if (type < 0) throw TPassOver{};
   const int amount = LimitTo30000(c.Number(1, 0));
   QTreeWidgetItem* place = nullptr;
-  QString shown = Num(amount);
   if (kind == hvoWareToAll) {
     QTreeWidgetItem* group = c.Under(c.G(), rswarestoall);
     if (c.Multiplayer()) {
-      const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
       const int level = c.Data.StartingSuppliesLevel;
       if (level < 0 || level > 2) throw TPassOver{};
-      group = c.Find(rsstartingsupplies + Sep() + *levels[level], group);
+      group = c.Find(SupplyLevelPrefix(level), group);
       if (!group) throw TPassOver{};
     }
     place = group;
-    shown = c.Word(1);
   } else {
     place = c.Under(c.TL(), kind == hvoWareToSecond ? rswarestosecond : rswares);
   }
   auto* obj = new TGenericMissionObject(kind);
   obj->WareType = THoVWareTypes(type);
   obj->Amount = amount;
-  AddObjectNode(c, place, shown % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WareNames, type),
+  // Wares to all show the amount as written, the others as limited.
+  const QString name = ListName(&THoVDialogTextObject::WareNames, type);
+  AddObjectNode(c, place,
+                kind == hvoWareToAll ? Caption(ShownWord(c, 1), u" ", name)
+                                     : Caption(NumberPiece(amount), u" ", name),
                 code + 67, obj, true);
 }
 
@@ -450,7 +522,7 @@ void AddWeapon(TCommandContext& c) {
   obj->WeaponType = THoVWeaponTypes(type);
   obj->Amount = c.Number(1, 1);
   AddObjectNode(c, place,
-                c.Word(1) % QStringLiteral(" ") % ListName(&THoVDialogTextObject::WeaponNames, type),
+                Caption(ShownWord(c, 1), u" ", ListName(&THoVDialogTextObject::WeaponNames, type)),
                 code + 67, obj, true);
 }
 
@@ -470,7 +542,7 @@ void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int 
   if (obj->MessageIndex != 0) {
     caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
   }
-  AddObjectNode(c, place, caption + WithComment(c.C), picture, obj, false);
+  AddObjectNode(c, place, Caption(caption, WithComment(c.C)), picture, obj, false);
 }
 
 void AddGoalOrMessage(TCommandContext& c) {
@@ -484,8 +556,8 @@ void AddGoalOrMessage(TCommandContext& c) {
   obj->MessageIndex = c.Number(2, 1);
   obj->MessageDelay = c.Number(3, 1);
   AddObjectNode(c, place,
-                rsmessage % QStringLiteral(" ") % c.Word(2) % QStringLiteral(" ") % rsafter %
-                    QStringLiteral(" ") % c.Word(3) % WithComment(c.C),
+                Caption(rsmessage, u" ", ShownWord(c, 2), u" ", rsafter, u" ", ShownWord(c, 3),
+                        WithComment(c.C)),
                 125, obj, false);
 }
 
@@ -494,7 +566,7 @@ void AddGoalOrMessage(TCommandContext& c) {
 
 void CenterScreen(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.GT(), rscenterscreenat);
-  node->setText(0, rscenterscreenat + QStringLiteral(" ") + XY(c, 0, 1));
+  node->setText(0, Caption(rscenterscreenat, u" ", XY(c, 0, 1)));
   SetNodePicture(node, 38);
   ReplaceObject(node, hvoCenterScreen, [&](TGenericMissionObject& o) {
     o.X = c.Number(0, 1);
@@ -505,7 +577,7 @@ void CenterScreen(TCommandContext& c) {
 void AIStartPosition(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rsaistartposition);
   TGenericMissionObject* obj = ObjectOf(node);
-  node->setText(0, rsaistartposition + Sep() + XY(c, 0, 1));
+  node->setText(0, Caption(rsaistartposition, Sep(), XY(c, 0, 1)));
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
 }
@@ -528,15 +600,15 @@ void AISetting(TCommandContext& c, const QString& label, int picture) {
   } else {
     ObjectOf(node)->Amount = c.Number(0, 1);
   }
-  node->setText(0, label + Sep() + c.Word(0));
+  node->setText(0, Caption(label, Sep(), ShownWord(c, 0)));
   if (picture != NoPicture) SetNodePicture(node, picture);
 }
 
 void TroupParam(TCommandContext& c) {
   const int group = AIGroupWord(c.P[0]);
   QTreeWidgetItem* node = c.Under(c.T(), AIGroupLabel(group));
-  node->setText(0, AIGroupLabel(group) + Sep() + c.Word(2) + QStringLiteral(" ") + rsrows +
-                       QStringLiteral(", ") + c.Word(1) + QStringLiteral(" ") + rsmen);
+  node->setText(0, Caption(AIGroupLabel(group), Sep(), ShownWord(c, 2), u" ", rsrows, u", ",
+                           ShownWord(c, 1), u" ", rsmen));
   ReplaceObject(node, hvoDefenceFormation, [&](TGenericMissionObject& o) {
     o.AITroopType = THoVAITroupTypes(group);
     o.Amount = c.Number(1, 1);
@@ -569,17 +641,23 @@ void SetNewRemap(TCommandContext& c) {
   // words of the next one, nor its own comment, where the writer puts the
   // colour's name, nor a command that follows on the line (else every save
   // would add that name once more, or run that command once more).
-  QByteArrayList words;
-  for (const QByteArray& w : c.P) {
+  QByteArray words;
+  bool first = true;
+  auto add = [&](QByteArrayView w) {
+    if (!first) words.append(' ');
+    words.append(w);
+    first = false;
+  };
+  for (const QByteArrayView w : c.P) {
     if (w.isEmpty() || w.contains('\r') || w.startsWith('!')) break;
     const qsizetype comment = w.indexOf("//");
     if (comment >= 0) {
-      if (comment > 0) words.append(w.left(comment));
+      if (comment > 0) add(w.first(comment));
       break;
     }
-    words.append(w);
+    add(w);
   }
-  const QString remap = codepage::toText(words.join(' '));
+  const QString remap = codepage::toText(words);
   const THoVColorTypes colour = RemapToColor(remap);
   QString caption = rscolor + Sep() + ColourName(colour);
   if (colour == hvcUnknown) caption += QStringLiteral(" (") + remap + QStringLiteral(")");
@@ -619,20 +697,25 @@ TGenericMissionObject* LastOf(TCommandContext& c, const QString& group, QTreeWid
 }
 
 // The caption before its first "//", trailing blank kept.
-QString CutCaption(const QString& caption) {
+QStringView CutCaption(const QString& caption) {
   const qsizetype slashes = caption.indexOf(QStringLiteral("//"));
-  return slashes < 0 ? caption : caption.left(slashes);
+  return slashes < 0 ? QStringView(caption) : QStringView(caption).left(slashes);
 }
 
 void Qualify(TCommandContext& c) {
   QTreeWidgetItem* node = nullptr;
   TGenericMissionObject* obj = nullptr;
-  QString added;
+  // The object's caption up to its comment, then what was added, then the
+  // comment again.
+  auto show = [&](const auto&... added) {
+    const QString old = node->text(0);
+    node->setText(0, Caption(CutCaption(old), added..., WithComment(obj->Comment)));
+  };
   switch (c.Code) {
     case hvoBuildingDamage:
       obj = LastOf(c, rsbuildings, &node);
       obj->Damage = c.Number(0, 1);
-      added = QStringLiteral(" ") + rswithdamage + QStringLiteral(" ") + c.Word(0);
+      show(u" ", rswithdamage, u" ", ShownWord(c, 0));
       break;
     case hvoMoveTroups:
       obj = LastOf(c, rstroops, &node);
@@ -640,22 +723,21 @@ void Qualify(TCommandContext& c) {
       obj->MoveX = c.Number(0, 1);
       obj->MoveY = c.Number(1, 1);
       obj->MoveDirection = c.Number(2, 1);
-      added = rsmovingto + QStringLiteral(" ") + XY(c, 0, 1);
+      show(rsmovingto, u" ", XY(c, 0, 1));
       break;
     case hvoTroupAttack:
       obj = LastOf(c, rstroops, &node);
       obj->Attacking = true;
       obj->AttackX = c.Number(0, 1);
       obj->AttackY = c.Number(1, 1);
-      added = rsattacking + QStringLiteral(" ") + XY(c, 0, 1);
+      show(rsattacking, u" ", XY(c, 0, 1));
       break;
     default:  // hvoTroupFood
       obj = LastOf(c, rstroops, &node);
       obj->FullCondition = true;
-      added = QStringLiteral(" ") + rsonfullhealth;
+      show(u" ", rsonfullhealth);
       break;
   }
-  node->setText(0, CutCaption(node->text(0)) % added % WithComment(obj->Comment));
   if (c.Data.ReaderNodes) c.Data.ReaderNodes->CaptionChanged(node);
 }
 
@@ -685,10 +767,10 @@ void CopyAIAttack(TCommandContext& c) {
   }
   obj->Comment = c.C;
   AddObjectNode(c, place,
-                rstype % Sep() % ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType) %
-                    QStringLiteral(" ") % rstarget % Sep() %
-                    ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget) %
-                    WithComment(obj->Comment),
+                Caption(rstype, Sep(), ListName(&THoVDialogTextObject::AIAttackTypeNames, obj->AttackType),
+                        u" ", rstarget, Sep(),
+                        ListName(&THoVDialogTextObject::AIAttackTargetNames, obj->AttackTarget),
+                        WithComment(obj->Comment)),
                 138, obj, false);
 }
 

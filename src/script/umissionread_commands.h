@@ -3,6 +3,7 @@
 // one command and the places where its nodes go.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <array>
 
@@ -28,8 +29,12 @@ struct TCommandContext {
   const QByteArray& Text;
   QByteArray Command;
   int Position;
-  std::array<QByteArray, 8> P;  // the parameter words P0 to P7
-  QString C;                    // the line comment
+  // The parameter words P0 to P7: views into Text, which outlives the
+  // command (a word is cut from the script for every parameter of every
+  // command, and copies of them cost a large script most of its reading),
+  // or into literals. A word kept beyond the command is copied.
+  std::array<QByteArrayView, 8> P;
+  QString C;  // the line comment
 
   // P[k] as text, and as a number with its default.
   QString Word(int k) const;
@@ -54,6 +59,10 @@ struct TCommandContext {
   // over; a missing node below an existing Place is an access violation.
   QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix) const;
 };
+
+// "Starting Supplies: " and the name of supply level 0 to 2 (a level out
+// of that range counts as the nearest one).
+const QString& SupplyLevelPrefix(int Level);
 
 // Throws HovError (AccessViolation) for a node or object that should exist.
 [[noreturn]] void Missing(const char* What);

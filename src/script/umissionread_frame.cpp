@@ -25,13 +25,16 @@ constexpr char kBlank = ' ';
 constexpr char kCR = 13;
 
 // The next word from pos on, leading blanks skipped; pos moves past the
-// blank that ends it, as the script word functions cut the rest.
-QByteArray NextWord(const QByteArray& text, qsizetype& pos) {
+// blank that ends it, as the script word functions cut the rest. The word
+// is a view into text.
+QByteArrayView NextWord(const QByteArray& text, qsizetype& pos) {
   const qsizetype size = text.size();
+  // A command made by the reader itself may start its words past the end.
+  pos = qMin(pos, size);
   while (pos < size && text[pos] == kBlank) ++pos;
   const qsizetype start = pos;
   while (pos < size && text[pos] != kBlank) ++pos;
-  const QByteArray word = text.mid(start, pos - start);
+  const QByteArrayView word = QByteArrayView(text).sliced(start, pos - start);
   if (pos < size) ++pos;
   return word;
 }
@@ -69,7 +72,7 @@ void TakeWords(TCommandContext& c) {
 // False for a line whose word after the keyword names nothing.
 bool SetAIAttackLine(TCommandContext& c) {
   TMissionData& d = c.Data;
-  const QByteArray& key = c.P[0];
+  const QByteArrayView key = c.P[0];
   if (key == "TYPE") {
     d.PendingAttackType = c.Number(1, 0);
     d.PendingAttackX = 0;
@@ -188,13 +191,29 @@ QTreeWidgetItem* TCommandContext::T() const {
   return Find(prefix, nullptr);
 }
 
+const QString& SupplyLevelPrefix(int Level) {
+  // Every object of a multiplayer mission looks up its level below its
+  // team: the three captions are made once for the words in use.
+  struct TMade {
+    QString Word, Name, Caption;
+  };
+  static std::array<TMade, 3> made;
+  const QString* names[] = {&rsnone, &rssstroops, &rssstab};
+  const std::size_t level = std::size_t(qBound(0, Level, 2));
+  TMade& m = made[level];
+  const QString& name = *names[level];
+  if (m.Caption.isNull() || m.Word != rsstartingsupplies || m.Name != name) {
+    m = {rsstartingsupplies, name, rsstartingsupplies + QStringLiteral(": ") + name};
+  }
+  return m.Caption;
+}
+
 QTreeWidgetItem* TCommandContext::TL() const {
   QTreeWidgetItem* team = T();
   if (!team || !Multiplayer()) return team;
-  const QString* levels[] = {&rsnone, &rssstroops, &rssstab};
   const int level = Data.StartingSuppliesLevel;
   if (level < 0 || level > 2) return nullptr;
-  return Find(rsstartingsupplies + QStringLiteral(": ") + *levels[level], team);
+  return Find(SupplyLevelPrefix(level), team);
 }
 
 QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G(); }
@@ -263,7 +282,9 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       }
     }
     if (StartsTwoWordKeyword(Command)) {
-      const QByteArray twoWords = Command + ' ' + c.P[0];
+      QByteArray twoWords;
+      twoWords.reserve(Command.size() + 1 + c.P[0].size());
+      twoWords.append(Command).append(' ').append(c.P[0]);
       const THoVObjectType kind = c.P[0].isEmpty() ? hvoNull : CommandToObjectType(twoWords);
       if (kind != hvoNull) {
         ProcessCommand(kind, Text, twoWords, Position);

@@ -3,7 +3,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -397,7 +396,7 @@ TEST_F(TreeEdit, DeletingANodeFreesEverythingBelowItFirst) {
   MissionData->Busy = true;
   QTreeWidgetItem* village = Find(" " + rsvillage, Team(1));
   QTreeWidgetItem* house = Find("School House", village);
-  QPointer<TMapImage> picture = NodeData(house)->Image;
+  TMapImageRef picture = NodeData(house)->Image;
   ASSERT_FALSE(picture.isNull());
   MissionData->SelectObject(NodeData(house));
   Select(village);
@@ -736,7 +735,7 @@ TEST_P(DeleteTeamMap, ShowsWhatAFreshLoadOfTheResultShows) {
   QGraphicsScene& scene = *host.MapScene();
   SetMapSceneIndexed(&scene, c.indexed);
   (void)scene.items(QPointF());
-  std::vector<QPointer<TMapImage>> teamPictures;
+  std::vector<TMapImageRef> teamPictures;
   for (QTreeWidgetItemIterator it(Team(2)); *it && (*it == Team(2) || (*it)->parent()); ++it) {
     if (const TGenericMissionObject* obj = NodeData(*it)) {
       for (TMapImage* picture : {obj->Image.data(), obj->DamageImage.data(), obj->TeamMarker.data()}) {
@@ -748,7 +747,7 @@ TEST_P(DeleteTeamMap, ShowsWhatAFreshLoadOfTheResultShows) {
   Select(Team(2));
   prompts.answer(prompts::Yes);
   ASSERT_TRUE(TVDeleteTeamNode(tree()));
-  for (const QPointer<TMapImage>& picture : teamPictures) EXPECT_TRUE(picture.isNull());
+  for (const TMapImageRef& picture : teamPictures) EXPECT_TRUE(picture.isNull());
   const std::vector<std::string> afterDelete = ShownMap(scene);
   const int itemsAfterDelete = int(scene.items().size());
 
@@ -815,14 +814,14 @@ class HiddenPictures : public TreeEdit, public ::testing::WithParamInterface<THi
   }
   void ExpectBounded(const char* after) {
     EXPECT_LT(2 * HiddenMapPictures(), TMapImage::Existing()) << after;
-    for (const QPointer<TMapImage>& picture : deleted) {
+    for (const TMapImageRef& picture : deleted) {
       if (picture) {
         EXPECT_FALSE(picture->isVisible()) << after;
       }
     }
   }
 
-  std::vector<QPointer<TMapImage>> deleted;
+  std::vector<TMapImageRef> deleted;
   std::vector<QPoint> tiles;
 };
 
@@ -867,7 +866,7 @@ TEST_P(HiddenPictures, TheMapShowsAndFindsWhatAFreshLoadOfTheResultDoes) {
     map.FreeMapObjectImages();
   }
   EXPECT_EQ(HiddenMapPictures(), 0);
-  for (const QPointer<TMapImage>& picture : deleted) EXPECT_TRUE(picture.isNull());
+  for (const TMapImageRef& picture : deleted) EXPECT_TRUE(picture.isNull());
   Draw();
   EXPECT_EQ(ShownMap(scene), shown);
 

@@ -269,3 +269,207 @@ TEST(MapPicture, SettingASourceAgainGivesBackItsSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where the references of one case live while its picture is deleted.
+struct RefHolders {
+  std::vector<TMapImageRef> vector;
+  QList<TMapImageRef> list;
+  TMapImageRef a;
+  TMapImageRef b;
+  TMapImageRef c;
+};
+
+// What one reference must show once the deleted picture is gone: nothing,
+// or the other picture it was given.
+struct Expected {
+  const TMapImageRef* ref;
+  bool holdsOther;
+};
+
+// A reference nulls when its picture is deleted however it was stored,
+// copied or moved, and a reference to another picture keeps that one; the
+// other picture deleted after nulls the rest. A list whose links a copy,
+// move or early destruction broke leaves a reference that points at the
+// freed picture or does not null.
+TEST(MapPictureRef, NullsWhenItsPictureIsDeleted) {
+  using Setup = std::function<std::vector<Expected>(TMapImage*, TMapImage*, RefHolders&)>;
+  const struct {
+    const char* name;
+    Setup setup;
+  } cases[] = {
+      {"one reference",
+       [](TMapImage* p, TMapImage*, RefHolders& h) -> std::vector<Expected> {
+         h.a = p;
+         return {{&h.a, false}};
+       }},
+      {"several references to one picture",
+       [](TMapImage* p, TMapImage*, RefHolders& h) -> std::vector<Expected> {
+         h.a = p;
+         h.b = p;
+         h.c = h.a;
+         return {{&h.a, false}, {&h.b, false}, {&h.c, false}};
+       }},
+      {"held in a vector that reallocates",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) {
+         h.vector.reserve(1);
+         for (int i = 0; i < 40; ++i) h.vector.emplace_back(i % 3 == 0 ? other : p);
+         std::vector<Expected> expected;
+         for (int i = 0; i < 40; ++i) expected.push_back({&h.vector[size_t(i)], i % 3 == 0});
+         return expected;
+       }},
+      {"held in a list that grows at the front",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) {
+         for (int i = 0; i < 30; ++i) h.list.prepend(TMapImageRef(i % 2 ? other : p));
+         std::vector<Expected> expected;
+         for (qsizetype i = 0; i < h.list.size(); ++i)
+           expected.push_back({&h.list.at(i), (29 - i) % 2 == 1});
+         return expected;
+       }},
+      {"erased from the middle of a vector",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) {
+         for (int i = 0; i < 6; ++i) h.vector.emplace_back(i == 4 ? other : p);
+         h.vector.erase(h.vector.begin() + 1, h.vector.begin() + 3);
+         std::vector<Expected> expected;
+         for (size_t i = 0; i < h.vector.size(); ++i) expected.push_back({&h.vector[i], i == 2});
+         return expected;
+       }},
+      {"copied",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
+         // b leaves the middle of the other picture's list for this one's.
+         h.c = other;
+         h.b = other;
+         h.vector.push_back(h.b);
+         h.a = p;
+         h.b = h.a;
+         h.vector.push_back(h.b);
+         return {{&h.a, false}, {&h.b, false}, {&h.c, true}, {&h.vector[0], true},
+                 {&h.vector[1], false}};
+       }},
+      {"moved",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
+         h.a = p;
+         h.c = p;
+         TMapImageRef moved(std::move(h.a));
+         h.b = other;
+         h.b = std::move(moved);
+         h.vector.push_back(std::move(h.c));
+         // The moved-from hold nothing and stay usable.
+         EXPECT_TRUE(h.a.isNull());
+         EXPECT_TRUE(moved.isNull());
+         EXPECT_TRUE(h.c.isNull());
+         h.a = other;
+         return {{&h.a, true}, {&h.b, false}, {&h.vector[0], false}};
+       }},
+      {"swapped",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
+         h.a = p;
+         h.b = other;
+         h.c = p;
+         std::swap(h.a, h.b);
+         return {{&h.a, true}, {&h.b, false}, {&h.c, false}};
+       }},
+      {"reassigned to another picture",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) -> std::vector<Expected> {
+         h.a = p;
+         h.b = p;
+         h.c = p;
+         h.b = other;
+         h.c.clear();
+         EXPECT_TRUE(h.c.isNull());
+         return {{&h.a, false}, {&h.b, true}};
+       }},
+      {"some destroyed before their picture",
+       [](TMapImage* p, TMapImage* other, RefHolders& h) {
+         for (int i = 0; i < 7; ++i) h.vector.emplace_back(p);
+         {
+           // Destroyed at the head, inside and at the tail of the list.
+           TMapImageRef first(p);
+           TMapImageRef middle(other);
+           TMapImageRef last(p);
+         }
+         h.vector.pop_back();
+         h.vector.erase(h.vector.begin() + 2);
+         h.vector.erase(h.vector.begin());
+         h.a = other;
+         std::vector<Expected> expected{{&h.a, true}};
+         for (const TMapImageRef& ref : h.vector) expected.push_back({&ref, false});
+         return expected;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* picture = new TMapImage();
+    auto* other = new TMapImage();
+    RefHolders holders;
+    const std::vector<Expected> expected = c.setup(picture, other, holders);
+    for (const Expected& e : expected) ASSERT_EQ(e.ref->data(), e.holdsOther ? other : picture);
+    delete picture;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(expected[i].ref->data(), expected[i].holdsOther ? other : nullptr) << i;
+    }
+    delete other;
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(expected[i].ref->isNull()) << i;
+  }
+}
+
+TEST(MapPictureRef, NullsWhenTheSceneDestroysItsPictures) {
+  auto* scene = new QGraphicsScene();
+  auto* parent = new TMapImage();
+  auto* child = new TMapImage(parent);
+  scene->addItem(parent);
+  auto* free = new TMapImage();
+  std::vector<TMapImageRef> refs{parent, child, parent, child, free};
+  delete scene;
+  for (size_t i = 0; i + 1 < refs.size(); ++i) EXPECT_TRUE(refs[i].isNull()) << i;
+  EXPECT_EQ(refs.back(), free);
+  delete free;
+  EXPECT_TRUE(refs.back().isNull());
+}
+
+// An item that takes a reference to a picture as it goes, as a holder
+// told of the picture's teardown would.
+class RefTakingItem : public QGraphicsRectItem {
+ public:
+  RefTakingItem(TMapImage* Picture, TMapImageRef& Ref)
+      : QGraphicsRectItem(Picture), picture_(Picture), ref_(Ref) {}
+  ~RefTakingItem() override { ref_ = picture_; }
+
+ private:
+  TMapImage* picture_;
+  TMapImageRef& ref_;
+};
+
+// A reference taken while the picture is being destroyed would be left
+// pointing at freed memory if it joined the picture's list.
+TEST(MapPictureRef, TakenDuringItsPicturesTeardownStaysNull) {
+  TMapImageRef late;
+  auto* picture = new TMapImage();
+  new RefTakingItem(picture, late);
+  delete picture;
+  EXPECT_TRUE(late.isNull());
+}
+
+TEST(MapPictureRef, ReadsAndComparesLikeThePointer) {
+  TMapImage picture;
+  TMapImage other;
+  const TMapImageRef ref(&picture);
+  const TMapImageRef none;
+  EXPECT_TRUE(ref == &picture);
+  EXPECT_TRUE(&picture == ref);
+  EXPECT_FALSE(ref == &other);
+  EXPECT_TRUE(ref != &other);
+  EXPECT_TRUE(none == nullptr);
+  EXPECT_FALSE(ref == nullptr);
+  EXPECT_TRUE(ref == TMapImageRef(&picture));
+  EXPECT_FALSE(ref == none);
+  EXPECT_TRUE(bool(ref));
+  EXPECT_FALSE(bool(none));
+  EXPECT_EQ(&*ref, &picture);
+  EXPECT_EQ(ref->Width(), 100);
+  const QGraphicsItem* item = &picture;
+  EXPECT_TRUE(item == ref);
+}
+
+}  // namespace

@@ -239,7 +239,7 @@ TEST(MissionObject, DeletingANodeFreesItsObjectAndClearsTheSelection) {
   AddChildNode(house->Node, "Road at 2,2", 19, road);
   MissionData->SelectObject(house);
   MissionData->DragObject = road;
-  const QPointer<TMapImage> pictures[] = {house->Image, house->DamageImage, house->TeamMarker,
+  const TMapImageRef pictures[] = {house->Image, house->DamageImage, house->TeamMarker,
                                           road->Image};
   MissionData->NeedsRefresh = true;
 
@@ -276,7 +276,7 @@ TEST(MissionObject, ReplacingNodeDataFreesTheOldObject) {
   FakeMissionHost host;
   auto* first = new TGenericMissionObject(hvoRoad);
   TMissionTreeNode* node = AddTopLevelNode(host.TreeView(), "Team 1", 2, first);
-  const QPointer<TMapImage> firstPicture = first->Image;
+  const TMapImageRef firstPicture = first->Image;
   MissionData->AttachTeamObject(node, 0);
   EXPECT_TRUE(firstPicture.isNull());
   EXPECT_EQ(NodeData(node)->ObjectType, hvoCurTeam);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTreeWidgetItemIterator>
@@ -21,7 +20,7 @@ TEST(DeleteAll, DescendantsGoWithTheirObjectsAndTheNodeStays) {
   QTreeWidgetItem* roads = TMissionData::FindNode(host.TreeView(), "Roads", team);
   auto* road = new TGenericMissionObject(hvoRoad);
   AddChildNode(roads, "Road at 1,1", 35, road);
-  QPointer<TMapImage> picture = road->Image;
+  TMapImageRef picture = road->Image;
   ASSERT_TRUE(picture);
   TGenericMissionObject* root = NodeData(team);
 
@@ -47,7 +46,7 @@ struct TFreeCase {
 class FreePictures : public ::testing::TestWithParam<TFreeCase> {};
 
 // The pictures' places in the stacking, bottom first.
-std::vector<int> Stacking(QGraphicsScene& scene, const std::vector<QPointer<TMapImage>>& pictures) {
+std::vector<int> Stacking(QGraphicsScene& scene, const std::vector<TMapImageRef>& pictures) {
   std::vector<int> order;
   const QList<QGraphicsItem*> items =
       scene.items(QRectF(-100, -100, 300, 300), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
@@ -66,7 +65,7 @@ TEST_P(FreePictures, TheRestKeepTheirStackingAndTheFreedAreGone) {
   scene.setItemIndexMethod(QGraphicsScene::NoIndex);
   // Twelve pictures on one spot: three stacking values, each shared, so
   // that the order they were made in also decides.
-  std::vector<QPointer<TMapImage>> pictures;
+  std::vector<TMapImageRef> pictures;
   for (int i = 0; i < 12; ++i) {
     auto* picture = new TMapImage;
     scene.addItem(picture);

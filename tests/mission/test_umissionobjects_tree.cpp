@@ -306,7 +306,7 @@ TEST(MissionTree, UnloadLeavesExactlyTheLoadingNodeSelected) {
   house->Node = houseNode;
   host.TreeView()->setCurrentItem(houseNode);
   MissionData->SelectObject(house);
-  QPointer<TMapImage> housePicture = house->Image;
+  TMapImageRef housePicture = house->Image;
   MissionData->NeedsRefresh = false;
 
   MissionData->UnloadMission(false);

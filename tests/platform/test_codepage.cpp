@@ -42,6 +42,27 @@ TEST(CodePage, SingleByteCharsetsBecomeTheCodePageAndRoundTripEveryByte) {
   EXPECT_EQ(codepage::toBytes(QString::fromUtf8("é")), "?");
 }
 
+// Captions are built by appending words to what is already there: every
+// byte becomes the one character the code page gives it, behind the text.
+TEST(CodePage, AppendedTextKeepsTheTextBeforeItAndRoundTripsEveryByte) {
+  for (const char* charset : {"ISO-8859-1", "windows-1251", "KOI8-R"}) {
+    SCOPED_TRACE(charset);
+    Latin1Guard guard;
+    ASSERT_TRUE(codepage::setCodePage(charset));
+    QString text = QStringLiteral("Road at ");
+    codepage::appendText(text, allBytes());
+    codepage::appendText(text, QByteArrayView());
+    ASSERT_EQ(text.size(), 8 + 256);
+    EXPECT_EQ(text.left(8), QStringLiteral("Road at "));
+    EXPECT_EQ(codepage::toBytes(text.mid(8)), allBytes());
+  }
+  Latin1Guard guard;
+  ASSERT_TRUE(codepage::setCodePage("windows-1251"));
+  QString text = QStringLiteral("x");
+  codepage::appendText(text, "\xD0\xFB\xE1\xE0");
+  EXPECT_EQ(text, QString::fromUtf8("xРыба"));
+}
+
 TEST(CodePage, MultiByteAndUnknownCharsetsAreRefusedAndKeepTheCurrentOne) {
   for (const char* charset : {"UTF-8", "utf8", "UTF-16", "Shift_JIS", "GBK", "EUC-KR", "Big5", "no-such-charset", "",
                               "US-ASCII"}) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "mission/umissionobjects.h"
+#include "platform/codepage.h"
 #include "support/readerfixture.h"
 
 namespace {
@@ -302,6 +303,82 @@ TEST_F(CommandTest, QualifiersChangeTheLastObjectOfTheTeam) {
        "9 Bowman at 5,6  on full health // b", 103, hvoTroups,
        [](const auto& o) { EXPECT_TRUE(o.FullCondition); }},
   });
+}
+
+// Words a caption shows as written go through the code page byte for byte,
+// also the bytes above 0x7F and the comment; their text is given here, not
+// converted by the program's own code page functions.
+TEST_F(CommandTest, WordsShownInCaptionsKeepEveryHighByteInTheCodePage) {
+  const QByteArray word = "\x80\xD0\xFB\xFF";
+  const struct {
+    const char* charset;
+    QString shown;
+  } pages[] = {
+      {"ISO-8859-1", QStringView(u"\u0080\u00D0\u00FB\u00FF").toString()},
+      {"windows-1251", QStringView(u"\u0402\u0420\u044B\u044F").toString()},
+  };
+  const QByteArray troop = "!SET_GROUP 17 5 6 2 3 9 // @\r\n";
+  // @ stands for the word in the script and for its text in the caption.
+  const struct {
+    int team;
+    QByteArray body;
+    std::vector<QString> path;
+    bool value;
+    QString caption;
+    int picture;
+    THoVObjectType kind;
+  } shapes[] = {
+      {0, "!SET_STREET @ 4", {"Team 1", "Roads"}, false, "Road at @,4", 35, hvoRoad},
+      {0, "!SET_HOUSE 11 10 @ // @", {"Team 1", "Buildings"}, false, "Storehouse at 10,@ // @", 17,
+       hvoBuilding},
+      {0, "!SET_UNIT 25 @ 4 // @", {"Generic", "Animals"}, false, "Fish at @,4 // @", 56, hvoAnimals},
+      {0, "!SET_GROUP 17 5 @ 2 3 @ // @", {"Team 1", "Troops"}, false, "@ Bowman at 5,@ // @", 103,
+       hvoTroups},
+      {0, "!CLEAR_UP 5 6 @ // @", {"Generic", "Map Revealers"}, false, "Radius @ at 5,6 // @", 98,
+       hvoClearUp},
+      {1, "!SET_AI_DEFENSE @ 6 2 2 8 1 // @", {"Team 2", "AI Defence Positions"}, false,
+       "Ranged at @,6 // @", 103, hvoAIDefence},
+      {0, "!ADD_WARE_TO_ALL 9 @", {"Generic", "Wares to All"}, false, "@ Corn", 76, hvoWareToAll},
+      {0, "!ADD_WEAPON 21 @", {"Team 1", " Weapons"}, false, "@ Longsword", 88, hvoWeapon},
+      {0, "!ADD_GOAL 2 0 @ @ // @", {"Generic", "Messages"}, false, "Message @ after @ // @", 125,
+       hvoSendMessage},
+      {0, "!ADD_GOAL 3 1 7 1 // @", {"Generic", "Goals"}, false,
+       "Destroy important buildings of player 2 then show message 7 // @", 124, hvoGoal},
+      {0, "!CENTER_SCREEN @ @", {"Generic", "Centre Screen at"}, true, "Centre Screen at @,@", 38,
+       hvoCenterScreen},
+      {1, "!SET_AI_START_POSITION 9 @", {"Team 2", "AI Start Position"}, true,
+       "AI Start Position: 9,@", 130, hvoAIStartPosition},
+      {1, "!SET_AI_CHARACTER RECRUTS @", {"Team 2", "AI Max Recruits"}, true, "AI Max Recruits: @",
+       131, hvoAIMaxRecruts},
+      {1, "!SET_AI_CHARACTER TROUP_PARAM 1 @ @", {"Team 2", "Anti-horse"}, true,
+       "Anti-horse: @ Rows, @ Men", 105, hvoDefenceFormation},
+      {0, "!SET_NEW_REMAP @ 2 3", {"Team 1", "Colour"}, true, "Colour: Custom (@ 2 3)", 119,
+       hvoTeamColor},
+      {0, "!SET_HOUSE 11 10 12 // @\r\n!SET_HOUSE_DAMAGE @", {"Team 1", "Buildings"}, false,
+       "Storehouse at 10,12  with damage @ // @", 17, hvoBuilding},
+      {0, troop + "!SEND_GROUP @ 8 3", {"Team 1", "Troops"}, false, "9 Bowman at 5,6 Moving to @,8 // @",
+       103, hvoTroups},
+      {0, troop + "!ATTACK_POSITION 7 @", {"Team 1", "Troops"}, false,
+       "9 Bowman at 5,6 Attacking 7,@ // @", 103, hvoTroups},
+      {1, "!SET_AI_ATTACK TYPE 1\r\n!COPY_AI_ATTACK 1 // @", {"Team 2", "AI Attacks"}, false,
+       "Type: Once Off Target: Closest Unit // @", 138, hvoAIAttack},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.charset);
+    struct Latin1Again {
+      ~Latin1Again() { codepage::resetToLatin1(); }
+    } latin1Again;
+    ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(page.charset)));
+    std::vector<CommandCase> cases;
+    for (const auto& shape : shapes) {
+      QByteArray body = shape.body;
+      QString caption = shape.caption;
+      cases.push_back({shape.team, body.replace("@", word), shape.path, shape.value,
+                       caption.replace(QLatin1Char('@'), page.shown), shape.picture, shape.kind,
+                       nullptr});
+    }
+    Run(cases);
+  }
 }
 
 TEST_F(CommandTest, AIAttacksTakeThePendingLines) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QGraphicsScene>
-#include <QPointer>
 #include <QTreeWidgetItemIterator>
 
 #include "mission/umissionobjects.h"
@@ -101,6 +100,37 @@ TEST_F(ReaderTest, SupplyLevelBlocksDoNotNest) {
             QStringList{"Road at 1,1"});
   EXPECT_EQ(Captions(Node({"Team 1", "Starting Supplies: None", "Roads"})),
             (QStringList{"Road at 2,2", "Road at 3,3"}));
+}
+
+// The words of the level captions can change between loads (another
+// language): each load finds the levels by the words of its own time.
+TEST_F(ReaderTest, SupplyLevelsAreFoundByTheWordsInUse) {
+  struct EnglishAgain {
+    ~EnglishAgain() { ustrings::resetToEnglish(); }
+  } englishAgain;
+  const QByteArray script =
+      "!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 1\r\n!SET_CURR_PLAYER 0\r\n"
+      "!SET_STREET 1 1\r\n!IF MEDIUM_WARES\r\n!SET_STREET 2 2\r\n!ADD_WARE_TO_ALL 2 10\r\n!ENDIF\r\n"
+      "!IF MANY_WARES\r\n!SET_STREET 3 3\r\n!ENDIF\r\n";
+  const struct {
+    const char* supplies;
+    const char* troops;
+  } words[] = {{nullptr, nullptr}, {"Vorrat", "Truppen"}, {"Vorrat", "Soldaten"}};
+  for (const auto& w : words) {
+    if (w.supplies) {
+      rsstartingsupplies = QString::fromLatin1(w.supplies);
+      rssstroops = QString::fromLatin1(w.troops);
+    }
+    SCOPED_TRACE(rsstartingsupplies.toStdString() + " " + rssstroops.toStdString());
+    Reset();
+    Load(script);
+    EXPECT_TRUE(prompts.messages().isEmpty());
+    const QString level = rsstartingsupplies + QStringLiteral(": ");
+    EXPECT_EQ(Captions(Node({"Team 1", level + rsnone, "Roads"})), QStringList{"Road at 1,1"});
+    EXPECT_EQ(Captions(Node({"Team 1", level + rssstroops, "Roads"})), QStringList{"Road at 2,2"});
+    EXPECT_EQ(Captions(Node({"Team 1", level + rssstab, "Roads"})), QStringList{"Road at 3,3"});
+    EXPECT_EQ(Captions(Node({"Generic", "Wares to All", level + rssstroops})), QStringList{"10 Timber"});
+  }
 }
 
 TEST_F(ReaderTest, FailingCommandIsReportedAndTheNextOneRead) {
@@ -215,8 +245,8 @@ TEST_F(ReaderTest, ReplacedValueObjectIsFreedWithItsPictures) {
   MissionData->NeedsRefresh = true;
   MissionData->RefreshMission();
   QTreeWidgetItem* centre = Node({"Generic", "Centre Screen"});
-  QPointer<TMapImage> picture = NodeData(centre)->Image;
-  QPointer<TMapImage> marker = NodeData(centre)->TeamMarker;
+  TMapImageRef picture = NodeData(centre)->Image;
+  TMapImageRef marker = NodeData(centre)->TeamMarker;
   ASSERT_TRUE(picture);
   const int items = int(host.scene->items().size());
 
@@ -356,7 +386,7 @@ TEST_F(ReaderTest, TheRedrawAfterALoadMakesTheObjectsPicturesOnce) {
   EXPECT_EQ(TMapImage::Existing(), before + made);
 
   // Drawn again, nothing new is made, and a picture gone stays gone.
-  const QPointer<TMapImage> first = drawn.front()->Image;
+  const TMapImageRef first = drawn.front()->Image;
   delete drawn.front()->TeamMarker.data();
   MissionData->NeedsRefresh = true;
   MissionData->RefreshMission();
