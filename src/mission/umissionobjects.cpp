@@ -98,6 +98,14 @@ qsizetype WaitingSlotOf(const TMapImage* Picture) {
 
 }  // namespace
 
+qsizetype WaitingSlotOf(const TMapImage* Picture, qsizetype Hint) {
+  const auto slot = std::size_t(Hint);
+  if (Picture && Hint >= 0 && slot < waitingPictures.size() && waitingPictures[slot] == Picture) {
+    return Hint;
+  }
+  return WaitingSlotOf(Picture);
+}
+
 void ForgetWaitingPicture(TMapImage* Picture) {
   const qsizetype slot = WaitingSlotOf(Picture);
   if (slot >= 0) {
@@ -162,6 +170,9 @@ void TGenericMissionObject::MakeMapPictures() {
   Image = NewMapPicture();
   TeamMarker = NewMapPicture(false);
   if (ObjectType == hvoBuilding) DamageImage = NewMapPicture();
+  waitingSlots_[0] = Image->WaitingSlot;
+  waitingSlots_[1] = TeamMarker->WaitingSlot;
+  waitingSlots_[2] = DamageImage ? DamageImage->WaitingSlot : -1;
 }
 
 TGenericMissionObject::~TGenericMissionObject() {

@@ -150,6 +150,10 @@ class TGenericMissionObject {
   mutable std::uint64_t enteredRound_ = 0;
   mutable int lastEntered_ = 0;
   bool picturesMade_ = false;
+  // Where Image, TeamMarker and DamageImage waited to join the scene when
+  // they were made, or -1: the redraw that made them stacks them without
+  // fetching each picture once more (see WaitingSlotOf).
+  qsizetype waitingSlots_[3] = {-1, -1, -1};
 };
 
 // The data role that holds a node's picture index (into the tree's picture
@@ -171,6 +175,11 @@ class TMissionTreeNode : public QTreeWidgetItem {
   ~TMissionTreeNode() override;
 
   TGenericMissionObject* Data() const { return data_; }
+  // The caption (the text of the first column) as last set. Kept beside the
+  // object, a redraw compares it with what the object would show without a
+  // trip through the item's stored values.
+  const QString& Caption() const { return caption_; }
+  void setData(int column, int role, const QVariant& value) override;
   // Takes ownership; a previous object is freed.
   void SetData(TGenericMissionObject* Obj);
   // Gives up ownership without freeing.
@@ -179,6 +188,7 @@ class TMissionTreeNode : public QTreeWidgetItem {
  private:
   friend class TGenericMissionObject;
   TGenericMissionObject* data_ = nullptr;
+  QString caption_;
 };
 
 // The object of any tree item; nullptr for items without one.
@@ -246,6 +256,10 @@ class TMapPicturesDeferred {
 QRectF JoinWaitingPictures(QGraphicsScene* Scene = nullptr);
 // Called for every map picture as it is deleted, so that it no longer waits.
 void ForgetWaitingPicture(TMapImage* Picture);
+// The picture's place among the waiting ones, or -1. Hint, where the caller
+// last saw it wait, is taken when it is still right, without a look at the
+// picture itself; otherwise the picture is asked.
+qsizetype WaitingSlotOf(const TMapImage* Picture, qsizetype Hint);
 // Has a waiting picture take the stacking value Z as it joins the scene
 // (none for a NaN); false, and nothing done, for a picture not waiting.
 bool StackWhenJoining(TMapImage* Picture, qreal Z);
@@ -413,6 +427,8 @@ class TTileGrid {
 // Puts a map picture (or any scene item) in front of every other one.
 void BringToFront(QGraphicsItem* Item);
 void BringToFront(TMapImage* Item);
+// The same, with where the picture was last seen to wait (see WaitingSlotOf).
+void BringToFront(TMapImage* Item, qsizetype SlotHint);
 // Called for every map picture as it is deleted, so that the stacking of
 // the next redraw knows it went.
 void ForgetStackedPicture(const QGraphicsItem* Item);

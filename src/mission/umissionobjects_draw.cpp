@@ -521,6 +521,9 @@ void TGenericMissionObject::UpdateMapCaption() {
     default:
       return;
   }
-  if (Node->text(0) != buffer) Node->setText(0, QString(buffer.constData(), buffer.size()));
+  const bool same = Node->type() == TMissionTreeNode::NodeType
+                        ? static_cast<const TMissionTreeNode*>(Node)->Caption() == buffer
+                        : Node->text(0) == buffer;
+  if (!same) Node->setText(0, QString(buffer.constData(), buffer.size()));
   if (picture != NoPicture) SetNodePicture(Node, picture);
 }

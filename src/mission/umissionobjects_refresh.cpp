@@ -206,6 +206,11 @@ void BringToFront(TMapImage* Item) {
   BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
 }
 
+void BringToFront(TMapImage* Item, qsizetype SlotHint) {
+  const qsizetype slot = WaitingSlotOf(Item, SlotHint);
+  BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
+}
+
 void ForgetStacking() {
   // Swapped out rather than cleared, so that the memory goes too.
   restacking = Restacking();
@@ -361,8 +366,8 @@ void TMissionData::RestackPictures() {
       if (cell->Occupied) {
         for (TGenericMissionObject* obj : cell->Objects) {
           if (!IsGroundKind(obj->ObjectType)) continue;
-          BringToFront(obj->Image);
-          BringToFront(obj->TeamMarker);
+          BringToFront(obj->Image, obj->waitingSlots_[0]);
+          BringToFront(obj->TeamMarker, obj->waitingSlots_[1]);
         }
       }
       // Map tiles count from 1, grid positions from 0.
@@ -389,9 +394,9 @@ void TMissionData::RestackPictures() {
       if (cell->Occupied) {
         for (TGenericMissionObject* obj : cell->Objects) {
           if (obj->ObjectType != hvoBuilding) continue;
-          BringToFront(obj->Image);
-          BringToFront(obj->DamageImage);
-          BringToFront(obj->TeamMarker);
+          BringToFront(obj->Image, obj->waitingSlots_[0]);
+          BringToFront(obj->DamageImage, obj->waitingSlots_[2]);
+          BringToFront(obj->TeamMarker, obj->waitingSlots_[1]);
         }
       }
     }
@@ -403,8 +408,8 @@ void TMissionData::RestackPictures() {
       const TRoadLocation* cell = TileGrid.At(x, y);
       if (!cell->Occupied) continue;
       for (TGenericMissionObject* obj : cell->Objects) {
-        if (IsStandingKind(obj->ObjectType)) BringToFront(obj->Image);
-        BringToFront(obj->TeamMarker);
+        if (IsStandingKind(obj->ObjectType)) BringToFront(obj->Image, obj->waitingSlots_[0]);
+        BringToFront(obj->TeamMarker, obj->waitingSlots_[1]);
       }
     }
   }

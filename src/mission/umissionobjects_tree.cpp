@@ -28,6 +28,13 @@ TMissionTreeNode::~TMissionTreeNode() {
   delete TakeData();
 }
 
+void TMissionTreeNode::setData(int column, int role, const QVariant& value) {
+  QTreeWidgetItem::setData(column, role, value);
+  // The item keeps both roles of the first column as one value, the one
+  // its text is made from.
+  if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) caption_ = value.toString();
+}
+
 void TMissionTreeNode::SetData(TGenericMissionObject* Obj) {
   if (Obj == data_) return;
   TGenericMissionObject* old = TakeData();

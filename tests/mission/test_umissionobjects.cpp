@@ -100,6 +100,44 @@ TEST(MissionObject, PicturesMadeWhileWaitingJoinTheSceneInTheOrderMade) {
   EXPECT_EQ(missionPictures(), expected);
 }
 
+// A redraw finds where a picture waits from where its object saw it made;
+// a place no longer the picture's must never be taken for it.
+TEST(MissionObject, AWaitingPlaceIsTakenOnlyWhileItIsStillThePictures) {
+  FakeMissionHost host;
+  std::vector<std::unique_ptr<TGenericMissionObject>> objects;
+  {
+    const TMapPicturesWait wait;
+    for (int i = 0; i < 3; ++i) objects.push_back(std::make_unique<TGenericMissionObject>(hvoRoad));
+  }
+  TMapImage* first = objects[0]->Image;
+  TMapImage* last = objects[2]->Image;
+  const qsizetype lastMade = last->WaitingSlot;
+  ASSERT_EQ(lastMade, 4);  // each road: its picture, then its marker
+  delete objects[1]->Image.data();
+  { const TMapPicturesWait again; }  // the waiting ones close up
+  const qsizetype lastNow = last->WaitingSlot;
+  ASSERT_EQ(lastNow, 3);
+  TGenericMissionObject later(hvoRoad);  // on the scene already
+  const struct {
+    const char* what;
+    TMapImage* picture;
+    qsizetype hint;
+    qsizetype slot;
+  } cases[] = {
+      {"right hint", first, 0, 0},
+      {"hint from before the waiting ones closed up", last, lastMade, lastNow},
+      {"another picture's place", last, 0, lastNow},
+      {"beyond the waiting ones", last, 99, lastNow},
+      {"no hint", last, -1, lastNow},
+      {"a picture on the scene", later.Image, 0, -1},
+      {"no picture", nullptr, 0, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(WaitingSlotOf(c.picture, c.hint), c.slot);
+  }
+}
+
 // A redraw gives waiting pictures their stacking as they join the scene;
 // each value must reach its own picture whatever happens while it waits.
 TEST(MissionObject, WaitingPicturesTakeTheirStackingAsTheyJoin) {

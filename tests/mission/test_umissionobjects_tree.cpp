@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <functional>
 #include <map>
 
 #include "mission/umissionobjects.h"
@@ -397,3 +398,33 @@ TEST(MissionTree, ANodeShowingItsPictureAlreadyIsLeftAlone) {
 }
 
 }  // namespace
+
+// A redraw compares each node's caption with what its object shows through
+// the node's own copy: the copy must follow every way the text is set.
+TEST(MissionTree, ANodesCaptionFollowsItsTextHoweverItIsSet) {
+  QTreeWidget tree;
+  auto* node = new TMissionTreeNode(QStringLiteral("Road at 1,1"));
+  tree.addTopLevelItem(node);
+  const QModelIndex index = tree.model()->index(0, 0);
+  const struct {
+    const char* how;
+    std::function<void()> set;
+  } steps[] = {
+      {"as made", [] {}},
+      {"setText", [&] { node->setText(0, QStringLiteral("Road at 2,2")); }},
+      {"the same text again", [&] { node->setText(0, QStringLiteral("Road at 2,2")); }},
+      {"display role", [&] { node->setData(0, Qt::DisplayRole, QStringLiteral("Field at 3,3")); }},
+      {"edit role", [&] { node->setData(0, Qt::EditRole, QStringLiteral("Wine field at 4,4")); }},
+      {"a number", [&] { node->setData(0, Qt::DisplayRole, 42); }},
+      {"edited in the tree", [&] { tree.model()->setData(index, QStringLiteral("Unit at 5,5")); }},
+      {"another column", [&] { node->setText(1, QStringLiteral("second column")); }},
+      {"another role", [&] { node->setData(0, Qt::ToolTipRole, QStringLiteral("tip")); }},
+      {"emptied", [&] { node->setText(0, QString()); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.how);
+    step.set();
+    EXPECT_EQ(node->Caption(), node->text(0));
+  }
+  EXPECT_EQ(node->Caption(), QString());
+}
