@@ -30,8 +30,10 @@ constexpr qreal NoZ = std::numeric_limits<qreal>::quiet_NaN();
 
 TMapImage* NewMapPicture(bool Visible) {
   auto* picture = new TMapImage();
-  // Hidden before it joins the scene, which then has nothing to note.
-  picture->setVisible(Visible);
+  // Hidden before it joins the scene, which then has nothing to note. A new
+  // picture is shown already: asked again, it would still go through its
+  // change notifications.
+  if (!Visible) picture->setVisible(false);
   if (picturesWaitDepth > 0) {
     picture->WaitingSlot = qsizetype(waitingPictures.size());
     waitingPictures.push_back(picture);
