@@ -91,21 +91,22 @@ QRectF JoinWaitingPictures(QGraphicsScene* Scene) {
 
 namespace {
 
+// Whether Picture waits at Slot: a picture freed or moved on since has
+// left another entry there.
+bool WaitsAt(const TMapImage* Picture, qsizetype Slot) {
+  return Picture && Slot >= 0 && std::size_t(Slot) < waitingPictures.size() &&
+         waitingPictures[std::size_t(Slot)] == Picture;
+}
+
 // The slot of Picture among the waiting ones, or -1.
 qsizetype WaitingSlotOf(const TMapImage* Picture) {
-  if (!Picture || Picture->WaitingSlot < 0) return -1;
-  const auto slot = std::size_t(Picture->WaitingSlot);
-  return slot < waitingPictures.size() && waitingPictures[slot] == Picture ? qsizetype(slot) : -1;
+  return Picture && WaitsAt(Picture, Picture->WaitingSlot) ? Picture->WaitingSlot : -1;
 }
 
 }  // namespace
 
 qsizetype WaitingSlotOf(const TMapImage* Picture, qsizetype Hint) {
-  const auto slot = std::size_t(Hint);
-  if (Picture && Hint >= 0 && slot < waitingPictures.size() && waitingPictures[slot] == Picture) {
-    return Hint;
-  }
-  return WaitingSlotOf(Picture);
+  return WaitsAt(Picture, Hint) ? Hint : WaitingSlotOf(Picture);
 }
 
 void ForgetWaitingPicture(TMapImage* Picture) {
@@ -122,17 +123,12 @@ bool StackWhenJoining(TMapImage* Picture, qreal Z) {
 }
 
 bool StackWhenJoining(TMapImage* Picture, qsizetype Slot, qreal Z) {
-  // The list of waiting pictures tells whether the place is still the
-  // picture's: a picture freed since has left a null there.
-  const auto slot = std::size_t(Slot);
-  if (!Picture || Slot < 0 || slot >= waitingPictures.size() || waitingPictures[slot] != Picture) {
-    return false;
-  }
+  if (!WaitsAt(Picture, Slot)) return false;
   if (waitingZ.empty()) {
     if (std::isnan(Z)) return true;
     waitingZ.assign(waitingPictures.size(), NoZ);
   }
-  waitingZ[std::size_t(slot)] = Z;
+  waitingZ[std::size_t(Slot)] = Z;
   return true;
 }
 

@@ -426,9 +426,9 @@ class TTileGrid {
 
 // Puts a map picture (or any scene item) in front of every other one.
 void BringToFront(QGraphicsItem* Item);
-void BringToFront(TMapImage* Item);
-// The same, with where the picture was last seen to wait (see WaitingSlotOf).
-void BringToFront(TMapImage* Item, qsizetype SlotHint);
+// SlotHint: where the picture was last seen to wait, if known (see
+// WaitingSlotOf).
+void BringToFront(TMapImage* Item, qsizetype SlotHint = -1);
 // Called for every map picture as it is deleted, so that the stacking of
 // the next redraw knows it went.
 void ForgetStackedPicture(const QGraphicsItem* Item);

@@ -201,11 +201,6 @@ void BringToFront(QGraphicsItem* Item, Restacking::Waiting Waiting) {
 
 void BringToFront(QGraphicsItem* Item) { BringToFront(Item, {nullptr, -1}); }
 
-void BringToFront(TMapImage* Item) {
-  const qsizetype slot = Item ? Item->WaitingSlot : -1;
-  BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
-}
-
 void BringToFront(TMapImage* Item, qsizetype SlotHint) {
   const qsizetype slot = WaitingSlotOf(Item, SlotHint);
   BringToFront(Item, {slot >= 0 ? Item : nullptr, slot});
