@@ -47,6 +47,11 @@ void BM_OpenFromCommandLine(benchmark::State& state) {
       QTreeWidget tree;
       QGraphicsScene scene;
       floor.push_back(benchwindow::MillisecondsOf([&] { shown.InsertInto(tree, scene); }));
+      // The scene polishes new pictures on the event loop's next turn, which
+      // never came here: each picture freed while still waiting for it is
+      // searched for in that list, seconds at 40,000 commands, outside the
+      // measured time but in every round.
+      QCoreApplication::sendPostedEvents(&scene);
     }
   }
   benchwindow::ReportAgainstFloor(state, program, floor);
