@@ -408,28 +408,56 @@ QString AIGroupName(int AITroopType) {
 namespace {
 
 // Every redraw makes the caption of every object drawn, almost always the
-// one its node already shows: it is built in a buffer kept between calls,
-// and a node gets a copy of its own only when its caption changes.
+// one its node already shows. The pieces are compared with that caption as
+// they come; only a caption that differs is built, in a buffer kept between
+// calls, and a node gets a copy of its own only then.
 class TCaptionText {
  public:
-  explicit TCaptionText(QString& buffer) : s_(buffer) { s_.truncate(0); }
-  TCaptionText& operator<<(const QString& text) {
-    s_.append(text);
+  TCaptionText(QStringView shown, QString& buffer) : shown_(shown), s_(buffer) {}
+  TCaptionText& operator<<(QStringView text) {
+    Put(text);
     return *this;
   }
   TCaptionText& operator<<(QLatin1StringView text) {
-    s_.append(text);
+    Put(text);
     return *this;
   }
   TCaptionText& operator<<(int n) {
     char digits[16];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
-    s_.append(QLatin1StringView(digits, end - digits));
+    Put(QLatin1StringView(digits, end - digits));
     return *this;
   }
   TCaptionText& Position(int x, int y) { return *this << x << QLatin1StringView(",") << y; }
 
+  // Whether the pieces made another caption than the one shown, which is
+  // then the buffer's text.
+  bool Changed() {
+    if (!matching_) return true;
+    if (at_ == shown_.size()) return false;
+    s_.truncate(0);
+    s_.append(shown_.first(at_));
+    return true;
+  }
+
  private:
+  template <typename Text>
+  void Put(Text text) {
+    if (matching_) {
+      if (text.size() <= shown_.size() - at_ && shown_.sliced(at_, text.size()) == text) {
+        at_ += text.size();
+        return;
+      }
+      matching_ = false;
+      s_.truncate(0);
+      s_.append(shown_.first(at_));
+    }
+    s_.append(text);
+  }
+
+  QStringView shown_;
+  qsizetype at_ = 0;  // how much of shown_ the pieces so far gave again
+  bool matching_ = true;
   QString& s_;
 };
 
@@ -437,8 +465,15 @@ class TCaptionText {
 
 void TGenericMissionObject::UpdateMapCaption() {
   if (!Node) return;
+  // A node of another kind gives its text as a copy, kept here while the
+  // pieces are compared with it.
+  const QString otherText =
+      Node->type() == TMissionTreeNode::NodeType ? QString() : Node->text(0);
+  const QString& shown = Node->type() == TMissionTreeNode::NodeType
+                             ? static_cast<const TMissionTreeNode*>(Node)->Caption()
+                             : otherText;
   static QString buffer;
-  TCaptionText caption(buffer);
+  TCaptionText caption(shown, buffer);
   const QLatin1StringView blank(" ");
   auto at = [&] { caption << blank << rsat << blank; caption.Position(X, Y); };
   auto comment = [&] { caption << QLatin1StringView(" // ") << Comment; };
@@ -521,9 +556,6 @@ void TGenericMissionObject::UpdateMapCaption() {
     default:
       return;
   }
-  const bool same = Node->type() == TMissionTreeNode::NodeType
-                        ? static_cast<const TMissionTreeNode*>(Node)->Caption() == buffer
-                        : Node->text(0) == buffer;
-  if (!same) Node->setText(0, QString(buffer.constData(), buffer.size()));
+  if (caption.Changed()) Node->setText(0, QString(buffer.constData(), buffer.size()));
   if (picture != NoPicture) SetNodePicture(Node, picture);
 }

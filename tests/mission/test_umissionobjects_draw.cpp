@@ -1,3 +1,4 @@
+#include <QSignalSpy>
 #include <climits>
 #include <set>
 #include <vector>
@@ -223,6 +224,40 @@ TEST_F(DrawTest, DrawnNodesGetTheirCaptionAndTreePicture) {
     EXPECT_EQ(NodePicture(node), cases[k].picture);
     // The refresh told every object its node.
     EXPECT_EQ(objects[k]->Node, node);
+  }
+}
+
+// A redraw compares the caption it would give with the one shown, piece by
+// piece: whatever way the shown one differs, it is replaced, and one that is
+// the same is not set again.
+TEST_F(DrawTest, ARedrawRewritesACaptionWhereverItDiffers) {
+  buildSinglePlayer(1);
+  TGenericMissionObject* house = add(teamNode(1), hvoBuilding, 3, 4);
+  house->Damage = 12;
+  house->Comment = "main";
+  refresh();
+  const QString expected = "School House at 3,4 with damage 12 // main";
+  ASSERT_EQ(house->Node->text(0), expected);
+  const char* shownTexts[] = {
+      "School House at 3,4 with damage 12 // main",   // the same
+      "School House at 3,4 with damage 12 // mai",    // cut short
+      "School House at 3,4 with damage 12 // main.",  // longer
+      "School House at 3,4  with damage 12 // main",  // a blank more in the middle
+      "School House at 3,5 with damage 12 // main",   // one digit
+      "School House at 3,4 with damage 1 // main",    // a number cut short
+      "School House at 3,4 with damage 123 // main",  // a number longer
+      "school House at 3,4 with damage 12 // main",   // the first letter
+      "School House at 3,4 with damage 12 // mainmain",
+      "School House",
+      "",
+  };
+  for (const char* shown : shownTexts) {
+    SCOPED_TRACE(shown);
+    house->Node->setText(0, QString::fromUtf8(shown));
+    QSignalSpy changed(tree()->model(), &QAbstractItemModel::dataChanged);
+    refresh();
+    EXPECT_EQ(house->Node->text(0), expected);
+    EXPECT_EQ(changed.isEmpty(), expected == QString::fromUtf8(shown));
   }
 }
 
