@@ -144,7 +144,7 @@ void TMapImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
 void TMapImage::mousePressEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() == Qt::LeftButton) leftPressed_ = true;
   const QPoint p = event->pos().toPoint();
-  emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+  if (events_) events_->MouseDown(this, event->button(), event->modifiers(), p.x(), p.y());
   event->accept();
 }
 
@@ -153,26 +153,29 @@ void TMapImage::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
   const bool click =
       event->button() == Qt::LeftButton && leftPressed_ && boundingRect().contains(event->pos());
   if (event->button() == Qt::LeftButton) leftPressed_ = false;
-  emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
-  if (click) emit Click();
+  if (events_) events_->MouseUp(this, event->button(), event->modifiers(), p.x(), p.y());
+  // The listener may have been taken back on the way up.
+  if (click && events_) events_->Click(this);
 }
 
 void TMapImage::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     leftPressed_ = true;
-    emit DblClick();
+    if (events_) events_->DblClick(this);
   }
   event->accept();
 }
 
 void TMapImage::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
   const QPoint p = event->pos().toPoint();
-  emit MouseMove(event->modifiers(), p.x(), p.y());
+  if (events_) events_->MouseMove(this, event->modifiers(), p.x(), p.y());
 }
 
 void TMapImage::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
   const QPoint p = event->pos().toPoint();
-  emit MouseMove(event->modifiers(), p.x(), p.y());
+  if (events_) events_->MouseMove(this, event->modifiers(), p.x(), p.y());
 }
 
-void TMapImage::hoverLeaveEvent(QGraphicsSceneHoverEvent*) { emit MouseLeave(); }
+void TMapImage::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+  if (events_) events_->MouseLeave(this);
+}

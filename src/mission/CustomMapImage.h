@@ -5,21 +5,30 @@
 // normally paints a shared master picture it does not own instead of a copy.
 
 #include <QGraphicsItem>
-#include <QObject>
 #include <QPixmap>
 #include <QRect>
 #include <cstddef>
 
+class TMapImage;
 class TMapImageRef;
 
-// An object for its signals, but not a QGraphicsObject:
-// that would announce every change of place, stacking and visibility as a
-// signal, and a load or a redraw makes such changes to tens of thousands
-// of pictures that nothing listens to.
-class TMapImage : public QObject, public QGraphicsItem {
-  Q_OBJECT
-  Q_INTERFACES(QGraphicsItem)
+// What a map picture tells of the mouse, to whoever asked for it; X and Y
+// are in the picture's own coordinates.
+class TMapImageEvents {
+ public:
+  virtual ~TMapImageEvents() = default;
+  virtual void Click(TMapImage*) {}
+  virtual void DblClick(TMapImage*) {}
+  virtual void MouseDown(TMapImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+  virtual void MouseUp(TMapImage*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}
+  virtual void MouseMove(TMapImage*, Qt::KeyboardModifiers, int, int) {}
+  virtual void MouseLeave(TMapImage*) {}
+};
 
+// A plain scene item, not an object with signals: a map holds tens of
+// thousands of pictures, each made and freed with its mission, and almost
+// none has anyone to tell of the mouse.
+class TMapImage : public QGraphicsItem {
  public:
   explicit TMapImage(QGraphicsItem* parent = nullptr);
   ~TMapImage() override;
@@ -66,14 +75,10 @@ class TMapImage : public QObject, public QGraphicsItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
              QWidget* widget) override;
 
- signals:
-  // Mouse events; X and Y are in the control's own coordinates.
-  void Click();
-  void DblClick();
-  void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-  void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-  void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-  void MouseLeave();
+  // Who is told of the mouse over this picture (not owned; nullptr for no
+  // one). It must outlive the picture or be taken back first.
+  void SetEvents(TMapImageEvents* Events) { events_ = Events; }
+  TMapImageEvents* Events() const { return events_; }
 
  protected:
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -93,6 +98,7 @@ class TMapImage : public QObject, public QGraphicsItem {
 
   // The references to this picture, nulled as it goes.
   TMapImageRef* refs_ = nullptr;
+  TMapImageEvents* events_ = nullptr;
   bool dying_ = false;
 
   QPixmap picture_;

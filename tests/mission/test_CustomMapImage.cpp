@@ -5,7 +5,6 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -208,24 +207,46 @@ TEST(MapPicture, MouseEventsCarryTheControlsOwnCoordinates) {
   picture->SetSourceImage(&red);
   picture->SetPosition(80, 40);
 
-  QSignalSpy down(picture, &TMapImage::MouseDown);
-  QSignalSpy up(picture, &TMapImage::MouseUp);
-  QSignalSpy click(picture, &TMapImage::Click);
+  struct Recorder : TMapImageEvents {
+    TMapImage* expected = nullptr;
+    QStringList told;
+    void Note(TMapImage* picture, const QString& what) {
+      told << (picture == expected ? what : QStringLiteral("another picture: ") + what);
+    }
+    void Click(TMapImage* p) override { Note(p, "click"); }
+    void DblClick(TMapImage* p) override { Note(p, "double click"); }
+    void MouseDown(TMapImage* p, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) override {
+      Note(p, QString("down %1 at %2,%3").arg(int(b)).arg(x).arg(y));
+    }
+    void MouseUp(TMapImage* p, Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) override {
+      Note(p, QString("up %1 at %2,%3").arg(int(b)).arg(x).arg(y));
+    }
+  } recorder;
+  recorder.expected = picture;
   const QPoint at = view.mapFromScene(QPointF(90, 55));
+
+  // Nobody to tell: the picture still takes the press.
   QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
   QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-  ASSERT_EQ(down.count(), 1);
-  EXPECT_EQ(down[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
-  EXPECT_EQ(down[0][2].toInt(), 10);
-  EXPECT_EQ(down[0][3].toInt(), 15);
-  EXPECT_EQ(up.count(), 1);
-  EXPECT_EQ(click.count(), 1);
 
+  picture->SetEvents(&recorder);
+  QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
   // A right press is no click.
   QTest::mousePress(view.viewport(), Qt::RightButton, Qt::NoModifier, at);
   QTest::mouseRelease(view.viewport(), Qt::RightButton, Qt::NoModifier, at);
-  EXPECT_EQ(down.count(), 2);
-  EXPECT_EQ(click.count(), 1);
+  // The release after a double click is a click again.
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_EQ(recorder.told.join(" | ").toStdString(),
+            "down 1 at 10,15 | up 1 at 10,15 | click | down 2 at 10,15 | up 2 at 10,15 | "
+            "double click | up 1 at 10,15 | click");
+
+  picture->SetEvents(nullptr);
+  recorder.told.clear();
+  QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(recorder.told.isEmpty());
 }
 
 }  // namespace
