@@ -23,6 +23,10 @@ TMapImage::~TMapImage() {
     ref = next;
   }
   refs_ = nullptr;
+  // The children go while this picture is still whole, so that one that
+  // looks at it on its way out finds it dying instead of the bare scene
+  // item the rest of the teardown leaves.
+  while (!childItems().isEmpty()) delete childItems().constFirst();
   --existing_;
   ForgetStackedPicture(this);
   ForgetWaitingPicture(this);
