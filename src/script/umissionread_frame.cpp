@@ -220,22 +220,22 @@ QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G()
 
 QTreeWidgetItem* TCommandContext::GT() const { return Multiplayer() ? T() : G(); }
 
-QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) const {
+QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) {
   if (Multiplayer()) return Place;
   const TGenericMissionObject* root = NodeData(T());
   if (root && root->TeamType == httHuman) {
     // Each human team's block holds the same lists again: reading them all
     // would double every list on each save and reopen.
-    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) throw TPassOver{};
+    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) return PassOver();
     Data.GenericListsTeam = CurrentTeam;
   }
   return Place;
 }
 
-QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) const {
+QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) {
   // Without its place the command has nowhere to go; a search of the whole
   // tree instead would put it into another team.
-  if (!Place) throw TPassOver{};
+  if (!Place) return PassOver();
   QTreeWidgetItem* node = Find(Prefix, Place);
   if (!node) Missing("node not found");
   return node;
@@ -251,7 +251,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
   bool processing = false;
   try {
     TCommandContext c{*this, HostTreeView(),
-                      Code, Text, Command, Position, {}, {}};
+                      Code, Text, Command, Position, {}, {}, false};
     TakeWords(c);
 
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
@@ -261,11 +261,8 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (ReaderNodes && !ReadsThroughNodeCache(c.Code)) ReaderNodes->JoinHeldNodes();
     processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
-      try {
-        RunCommandPart(c);
-      } catch (const TPassOver&) {
-        LoadSummary.PassedOver = true;
-      }
+      RunCommandPart(c);
+      if (c.PassedOver) LoadSummary.PassedOver = true;
     }
 
     if (Command == "!IF") {
@@ -275,11 +272,8 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!ENDIF") StartingSuppliesLevel = 0;
     if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) LoadSummary.PassedOver = true;
     if (Command == "!COPY_AI_ATTACK") {
-      try {
-        CopyAIAttack(c);
-      } catch (const TPassOver&) {
-        LoadSummary.PassedOver = true;
-      }
+      CopyAIAttack(c);
+      if (c.PassedOver) LoadSummary.PassedOver = true;
     }
     if (StartsTwoWordKeyword(Command)) {
       QByteArray twoWords;
