@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -75,8 +76,11 @@ class TScriptOut {
     Text += C;
     return *this;
   }
+  // Written where it goes: a script has a number or more on every line.
   TScriptOut& operator<<(int Number) {
-    Text += QByteArray::number(Number);
+    std::array<char, 16> digits{};
+    const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), Number);
+    Text.append(digits.data(), end.ptr - digits.data());
     return *this;
   }
   // Names, comments and paths go through the program's code page.

@@ -35,7 +35,8 @@ void TCaptionIndex::Add(QTreeWidgetItem* Node) {
   QString caption = Node->text(0);
   if (caption.startsWith(teamPrefix_)) ++teamNodes_;
   const std::size_t at = nodes_.size();
-  firsts_.push_back(caption.isEmpty() ? char16_t(0) : Fold(caption[0].unicode()));
+  // at(), not [], which would copy the caption the node shares with it.
+  firsts_.push_back(caption.isEmpty() ? char16_t(0) : Fold(caption.at(0).unicode()));
   nodes_.push_back(Node);
   captions_.push_back(std::move(caption));
   ends_.push_back(0);
