@@ -24,7 +24,15 @@ TMissionTreeNode::~TMissionTreeNode() {
   // Descendants go first, leaves before their parents, each out of the tree
   // before its object is freed, so a redraw asked for by a freed object
   // never meets a half-deleted node.
-  while (childCount() > 0) delete takeChild(childCount() - 1);
+  if (treeWidget()) {
+    while (childCount() > 0) delete takeChild(childCount() - 1);
+  } else {
+    // Out of any tree (taken out whole, as an unload does, or never added)
+    // no redraw can meet these nodes. Taking each child out would walk its
+    // subtree and allocate twice for every node; the first child leaves
+    // its parent's list without moving the others.
+    while (childCount() > 0) delete child(0);
+  }
   delete TakeData();
 }
 
