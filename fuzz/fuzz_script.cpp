@@ -176,10 +176,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The file's load skips a second normalising pass when the text would
   // come back unchanged from it. One load stands for the file and the text
   // here, so nothing else would notice a wrong judgement.
+  const auto judgedRightly = [](const QByteArray& text) {
+    return !missionread::IsNormalised(text) || missionread::NormaliseScript(text) == text;
+  };
   const QByteArray once = missionread::NormaliseScript(script);
-  for (const QByteArray& text : {script, once, missionread::CutAtEncodedEndOfText(once)}) {
-    FUZZ_EXPECT(!missionread::IsNormalised(text) || missionread::NormaliseScript(text) == text);
-  }
+  const QByteArray cut = missionread::CutAtEncodedEndOfText(once);
+  FUZZ_EXPECT(judgedRightly(script));
+  FUZZ_EXPECT(judgedRightly(once));
+  // The cut is a start of once: as long as once, it is once again.
+  if (cut.size() != once.size()) FUZZ_EXPECT(judgedRightly(cut));
 
   if (!textValid) return 0;
   // The text's load would read the very script the plain file's load read,
