@@ -62,7 +62,6 @@ class TScriptOut {
 
   QByteArray Text;
   QString Section;
-  QString LastCommand;
 
   TScriptOut& operator<<(const char* Raw) {
     Text += Raw;
@@ -87,7 +86,20 @@ class TScriptOut {
   TScriptOut& operator<<(const QString& Words);
 
   void CrLf() { Text += "\r\n"; }
-  void Label(const QString& Command) { LastCommand = Command; }
+  // The command a failure's report names. Nearly every line sets one, most
+  // from a literal (which must outlive the save): that is kept as it is and
+  // made text only for a report.
+  void Label(const char* Command) {
+    labelLiteral_ = Command;
+    label_.clear();
+  }
+  void Label(const QString& Command) {
+    labelLiteral_ = nullptr;
+    label_ = Command;
+  }
+  QString LastCommand() const {
+    return labelLiteral_ ? QString::fromUtf8(labelLiteral_) : label_;
+  }
 
   // The first node whose caption starts with Prefix, among Parent's
   // descendants (the whole tree for nullptr); nullptr when none.
@@ -103,6 +115,8 @@ class TScriptOut {
   const TCaptionIndex& Index() const;
 
   QTreeWidget* tree_;
+  const char* labelLiteral_ = nullptr;
+  QString label_;
   // Made at the first search; the tree does not change while a script is
   // generated.
   mutable std::unique_ptr<TCaptionIndex> index_;
