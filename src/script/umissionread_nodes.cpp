@@ -25,7 +25,7 @@ TReaderNodeCache::~TReaderNodeCache() {
   } catch (...) {
     // Out of memory while joining: the nodes left over are freed instead,
     // and with them their objects.
-    for (const QList<QTreeWidgetItem*>& nodes : std::exchange(held_, {})) qDeleteAll(nodes);
+    for (const auto& group : std::exchange(held_, {})) qDeleteAll(group.second);
     heldCount_ = 0;
   }
 }
@@ -202,14 +202,21 @@ void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
     Group->addChild(Node);
     return;
   }
-  held_[Group].append(Node);
   ++heldCount_;
+  for (auto group = held_.rbegin(); group != held_.rend(); ++group) {
+    if (group->first == Group) {
+      group->second.append(Node);
+      return;
+    }
+  }
+  held_.emplace_back(Group, QList<QTreeWidgetItem*>{Node});
 }
 
 QTreeWidgetItem* TReaderNodeCache::LastChild(QTreeWidgetItem* Group) const {
   if (!Group) return nullptr;
-  const auto held = held_.constFind(Group);
-  if (held != held_.constEnd() && !held->isEmpty()) return held->last();
+  for (auto group = held_.rbegin(); group != held_.rend(); ++group) {
+    if (group->first == Group && !group->second.isEmpty()) return group->second.last();
+  }
   const int count = Group->childCount();
   return count > 0 ? Group->child(count - 1) : nullptr;
 }
@@ -225,7 +232,8 @@ void TReaderNodeCache::JoinHeldNodes() { Join(true); }
 
 void TReaderNodeCache::Join(bool LookedAt) {
   if (heldCount_ == 0) return;
-  const auto held = std::exchange(held_, {});
+  std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> held;
+  held.swap(held_);
   heldCount_ = 0;
   // Nodes held only while they matched no prefix asked for change no
   // answer: the tree's reports of them need not be looked at again.
@@ -234,14 +242,16 @@ void TReaderNodeCache::Join(bool LookedAt) {
     bool& joining;
     ~Joined() { joining = false; }
   } joined{joining_};
-  for (auto it = held.begin(); it != held.end(); ++it) {
+  for (const auto& [group, nodes] : held) {
     // No group can have gone while nodes were held for it: everything that
     // removes nodes joins them first. A tree that went took the groups
     // along, and the nodes, in none, go with it.
     if (tree_) {
-      it.key()->addChildren(it.value());
+      group->addChildren(nodes);
     } else {
-      qDeleteAll(it.value());
+      qDeleteAll(nodes);
     }
   }
+  held.clear();
+  if (held_.empty()) held_.swap(held);
 }
