@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QTreeWidget>
+#include <iterator>
 #include <stdexcept>
 
 #include "mission/missionhost.h"
@@ -10,6 +11,7 @@
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
 #include "platform/asciifold.h"
+#include "platform/madetext.h"
 
 std::function<QIcon(int)> TreePictureIcon;
 
@@ -196,40 +198,43 @@ void TMissionData::AttachTeamObject(QTreeWidgetItem* TeamNode, int TeamIndex) {
 void TMissionData::AddTeamNodes(QTreeWidgetItem* TeamNode, int TeamIndex, int LastTeam) {
   AttachTeamObject(TeamNode, TeamIndex);
   TGenericMissionObject* obj = nullptr;
+  // Every team has these captions, and a load builds up to eight teams.
+  static madetext::JoinedByNumber<8> enemies, colours, mapColours;
+  static madetext::Joined village, people, supplies, weapons;
 
   TMissionTreeNode* options = AddChildNode(TeamNode, rsplayeroptions, 140);
   TMissionTreeNode* alliances = AddGroupNode(options, rsalliances, 116, hvoAlly);
   for (int i = 0; i <= LastTeam; ++i) {
     if (i == TeamIndex) continue;
-    obj = AddValueNode(alliances,
-             QStringLiteral(" ") + rsteam + QStringLiteral(" ") + QString::number(i + 1) +
-                 QStringLiteral(": ") + rsenemies,
-             118, hvoAlly);
+    const madetext::Digits number(qint64(i) + 1);
+    obj = AddValueNode(alliances, enemies.Of(i, {u" ", rsteam, u" ", number.View(), u": ", rsenemies}),
+                       118, hvoAlly);
     obj->AllyType = hvalEnemy;
     obj->PlayerIndex = i;
   }
   const int colour = DefaultTeamColour(TeamIndex);
-  obj = AddValueNode(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor);
+  const QString colourName = ColourName(colour);
+  obj = AddValueNode(options, colours.Of(TeamIndex, {rscolor, u": ", colourName}), 119, hvoTeamColor);
   obj->ColourIndex = THoVColorTypes(colour);
-  obj = AddValueNode(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
+  obj = AddValueNode(options, mapColours.Of(TeamIndex, {rsminimapcolor, u": ", colourName}), 120,
            hvoMiniMapColor);
   obj->ColourIndex = THoVColorTypes(colour);
 
-  TMissionTreeNode* village = AddChildNode(TeamNode, QStringLiteral(" ") + rsvillage, 141);
-  AddGroupNode(village, rsbuildings, 5, hvoBuilding);
-  AddGroupNode(village, rsroads, 35, hvoRoad);
-  AddGroupNode(village, rsploughfields, 36, hvoPloughfield);
-  AddGroupNode(village, rswinefields, 37, hvoWineField);
+  TMissionTreeNode* villageNode = AddChildNode(TeamNode, village.Of({u" ", rsvillage}), 141);
+  AddGroupNode(villageNode, rsbuildings, 5, hvoBuilding);
+  AddGroupNode(villageNode, rsroads, 35, hvoRoad);
+  AddGroupNode(villageNode, rsploughfields, 36, hvoPloughfield);
+  AddGroupNode(villageNode, rswinefields, 37, hvoWineField);
 
-  TMissionTreeNode* people = AddChildNode(TeamNode, QStringLiteral(" ") + rspeople, 142);
-  AddGroupNode(people, rsunits, 39, hvoUnit);
-  AddGroupNode(people, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
-  AddGroupNode(people, rstroops, 99, hvoTroups);
+  TMissionTreeNode* peopleNode = AddChildNode(TeamNode, people.Of({u" ", rspeople}), 142);
+  AddGroupNode(peopleNode, rsunits, 39, hvoUnit);
+  AddGroupNode(peopleNode, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+  AddGroupNode(peopleNode, rstroops, 99, hvoTroups);
 
-  TMissionTreeNode* supplies = AddChildNode(TeamNode, QStringLiteral(" ") + rssupplies, 143);
-  AddGroupNode(supplies, rswares, 66, hvoWare);
-  AddGroupNode(supplies, rswarestosecond, 95, hvoWareToSecond);
-  AddGroupNode(supplies, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+  TMissionTreeNode* suppliesNode = AddChildNode(TeamNode, supplies.Of({u" ", rssupplies}), 143);
+  AddGroupNode(suppliesNode, rswares, 66, hvoWare);
+  AddGroupNode(suppliesNode, rswarestosecond, 95, hvoWareToSecond);
+  AddGroupNode(suppliesNode, weapons.Of({u" ", rsweapons}), 97, hvoWeapon);
 }
 
 void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
@@ -268,13 +273,16 @@ void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
 }
 
 void TMissionData::AddAINodes() {
-  QTreeWidgetItem* team =
-      FindNode(HostTreeView(), rsteam + QStringLiteral(" ") + QString::number(CurrentTeam + 1));
+  QTreeWidgetItem* team = FindNode(HostTreeView(), TeamCaptionPrefix(CurrentTeam + 1));
   // A team that is not in the tree gets nothing rather than an AI subtree
   // somewhere else.
   if (!team) return;
 
-  const QString sep = QStringLiteral(": ");
+  constexpr QStringView sep = u": ";
+  // Every AI team has these captions.
+  static madetext::Joined autoBuild, startPosition;
+  static madetext::JoinedByNumber<THoVAITroupTypesCount> formationCaptions;
+  static madetext::JoinedByNumber<7> settingCaptions;
   // Built apart and added whole: the tree's model then reports one change.
   std::unique_ptr<TMissionTreeNode> built = NewTreeNode(rsai, 3);
   TMissionTreeNode* ai = built.get();
@@ -282,7 +290,7 @@ void TMissionData::AddAINodes() {
   TGenericMissionObject* obj = NewObject(hvoAINoBuild);
   obj->Enabled = false;
   obj->AutoBuild = false;
-  AddChildNode(ai, rsaiautobuild + sep + rsyesreal, 129, obj);
+  AddChildNode(ai, autoBuild.Of({rsaiautobuild, sep, rsyesreal}), 129, obj);
 
   TMissionTreeNode* formations = AddChildNode(ai, rsaidefenceformations, 136);
   const int formationPictures[THoVAITroupTypesCount] = {101, 105, 103, 107};
@@ -291,7 +299,10 @@ void TMissionData::AddAINodes() {
     obj->AITroopType = THoVAITroupTypes(g);
     obj->Amount = -1;
     obj->Rows = -1;
-    AddChildNode(formations, ListName(&THoVDialogTextObject::AITroopTypeNames, g) + sep + rsdefault, formationPictures[g], obj);
+    AddChildNode(formations,
+                 formationCaptions.Of(
+                     g, {ListName(&THoVDialogTextObject::AITroopTypeNames, g), sep, rsdefault}),
+                 formationPictures[g], obj);
   }
 
   obj = NewObject(hvoNull);
@@ -304,7 +315,7 @@ void TMissionData::AddAINodes() {
   obj = NewObject(hvoAIStartPosition);
   obj->X = 1;
   obj->Y = 1;
-  AddChildNode(ai, rsaistartposition + QStringLiteral(": 1,1"), 130, obj);
+  AddChildNode(ai, startPosition.Of({rsaistartposition, u": 1,1"}), 130, obj);
 
   const struct {
     const QString* caption;
@@ -320,11 +331,13 @@ void TMissionData::AddAINodes() {
       {&rsaiaggressiveness, 153, hvoAIAggressiveness, -1},
       {&rsmaxtroops, 135, hvoAIMaxTroups, -1},
   };
-  for (const auto& s : settings) {
+  for (std::size_t k = 0; k < std::size(settings); ++k) {
+    const auto& s = settings[k];
     obj = NewObject(s.kind);
     obj->Amount = s.amount;
-    const QString value = s.amount == -1 ? rsdefault : QString::number(s.amount);
-    AddChildNode(ai, *s.caption + sep + value, s.picture, obj);
+    const madetext::Digits amount(s.amount);
+    const QStringView value = s.amount == -1 ? QStringView(rsdefault) : amount.View();
+    AddChildNode(ai, settingCaptions.Of(qint64(k), {*s.caption, sep, value}), s.picture, obj);
   }
   team->addChild(built.release());
 }

@@ -10,6 +10,7 @@
 #include "mission/umissionobjects_words.h"
 #include "mission/ustrings.h"
 #include "platform/codepage.h"
+#include "platform/madetext.h"
 #include "script/umissionread.h"
 #include "script/umissionread_commands.h"
 #include "script/umissionread_nodes.h"
@@ -102,7 +103,12 @@ QString Caption(const Pieces&... pieces) {
 }
 
 QString Num(qint64 n) { return QString::number(n); }
-QString TeamPrefix(qint64 team) { return rsteam + QStringLiteral(" ") + Num(team); }
+// Made once for each of the usual team numbers and the team word in use.
+QString TeamPrefix(qint64 team) {
+  static madetext::JoinedByNumber<65> made;
+  const madetext::Digits digits(team);
+  return made.Of(team, {rsteam, u" ", digits.View()});
+}
 
 
 // "0" to "3" exactly: an AI troop group; anything else passes the command
@@ -160,9 +166,14 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
   AddValueNode(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
       ->MapFile = map;
+  // Every load builds these captions.
+  static madetext::JoinedByNumber<2> typeCaptions;
+  static madetext::Joined clearAll, centreAt, allowAll;
   const THoVMissionTypes type = multiplayer ? hovmMultiplayer : hovmNormal;
-  AddValueNode(generic, rsmissiontype + Sep() + ListName(&THoVDialogTextObject::MissionTypeNames, type),
-           multiplayer ? 145 : 121, hvoAllFighting)
+  AddValueNode(generic,
+               typeCaptions.Of(multiplayer, {rsmissiontype, Sep(),
+                                             ListName(&THoVDialogTextObject::MissionTypeNames, type)}),
+               multiplayer ? 145 : 121, hvoAllFighting)
       ->MissionType = type;
   AddGroupNode(generic, rsanimals, 54, hvoAnimals);
 
@@ -177,19 +188,21 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
 
   AddGroupNode(generic, rswarestoall, 96, hvoWareToAll);
   AddGroupNode(generic, rsclearups, 98, hvoClearUp);
-  AddValueNode(generic, rsclearentiremap + Sep() + rsnoreal, 149, hvoClearAll)->Enabled = false;
+  AddValueNode(generic, clearAll.Of({rsclearentiremap, Sep(), rsnoreal}), 149, hvoClearAll)->Enabled =
+      false;
   AddGroupNode(generic, rsgoals, 124, hvoGoal);
   AddGroupNode(generic, rslostgoals, 123, hvoLostGoal);
   AddGroupNode(generic, rsmessages, 125, hvoSendMessage);
   TGenericMissionObject* centre =
-      AddValueNode(generic, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
+      AddValueNode(generic, centreAt.Of({rscenterscreenat, u" 1,1"}), 38, hvoCenterScreen);
   centre->ChildType = hvoCenterScreen;
   centre->X = 1;
   centre->Y = 1;
   AddGroupNode(generic, rsblockedbuildings, 64, hvoBlockHouse);
   AddGroupNode(generic, rsallowedbuildings, 65, hvoAllowHouse);
-  AddValueNode(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
-      false;
+  AddValueNode(generic, allowAll.Of({rsallowallbuildings, Sep(), rsnoreal}), 126,
+               hvoAllowAllBuildings)
+      ->Enabled = false;
 }
 
 void BuildGeneric(TCommandContext& c, bool multiplayer) {
