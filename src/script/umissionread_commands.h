@@ -43,6 +43,12 @@ struct TCommandContext {
     PassedOver = true;
     return nullptr;
   }
+  // Set, as the command returns at once, where a node that should exist
+  // is missing below an existing place: the access violation Missing would
+  // throw, which the processor raises as thrown unless the load's report
+  // is already shown and the failure only joins its summary (a script of
+  // many such commands would otherwise throw twice for each).
+  const char* Failure = nullptr;
 
   // P[k] as text, and as a number with its default.
   QString Word(int k) const;
@@ -66,7 +72,7 @@ struct TCommandContext {
 
   // The node with Prefix below Place. A missing Place passes the command
   // over (nullptr); a missing node below an existing Place is an access
-  // violation.
+  // violation (nullptr, with Failure set).
   QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix);
 };
 

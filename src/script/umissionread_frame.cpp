@@ -235,9 +235,9 @@ QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) {
 QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) {
   // Without its place the command has nowhere to go; a search of the whole
   // tree instead would put it into another team.
-  if (!Place) return PassOver();
+  if (!Place) return Failure ? nullptr : PassOver();
   QTreeWidgetItem* node = Find(Prefix, Place);
-  if (!node) Missing("node not found");
+  if (!node) Failure = "node not found";
   return node;
 }
 
@@ -245,13 +245,29 @@ QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& P
 
 using namespace missionread;
 
+namespace {
+
+// Whether the command failed without a throw. While the load's one report
+// is shown, the failure joins the summary as a thrown one would; otherwise
+// it is thrown, to be reported like any other.
+bool Failed(TMissionData& data, const TCommandContext& c) {
+  if (!c.Failure) return false;
+  if (data.LoadSummary.Active && data.LoadSummary.ReportShown) {
+    data.LoadSummary.Failure = errorKindText(ErrorKind::AccessViolation);
+    return true;
+  }
+  Missing(c.Failure);
+}
+
+}  // namespace
+
 void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
                                   const QByteArray& Command, int Position) {
   // The section is named only in a report: every command passes here.
   bool processing = false;
   try {
     TCommandContext c{*this, HostTreeView(),
-                      Code, Text, Command, Position, {}, {}, false};
+                      Code, Text, Command, Position, {}, {}, false, nullptr};
     TakeWords(c);
 
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
@@ -262,6 +278,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
       RunCommandPart(c);
+      if (Failed(*this, c)) return;
       if (c.PassedOver) LoadSummary.PassedOver = true;
     }
 
@@ -273,6 +290,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) LoadSummary.PassedOver = true;
     if (Command == "!COPY_AI_ATTACK") {
       CopyAIAttack(c);
+      if (Failed(*this, c)) return;
       if (c.PassedOver) LoadSummary.PassedOver = true;
     }
     if (StartsTwoWordKeyword(Command)) {

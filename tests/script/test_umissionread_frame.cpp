@@ -383,6 +383,28 @@ TEST_F(LoadSummaryTest, EveryKindOfCommandThatCannotApplyIsCountedOnce) {
   }
 }
 
+// After the load's one report, each command that misses a node it needs
+// joins the summary with its failure, whichever command it is, and the
+// commands after it are read as ever.
+TEST_F(LoadSummaryTest, EveryCommandThatMissesItsNodeAfterTheReportJoinsTheSummary) {
+  const QByteArray first = "!SET_AI_CHARACTER RECRUTS 5\r\n";  // the human team has no AI part
+  const QByteArray commands[] = {
+      "!SET_AI_DEFENSE 1 1 0 0 5 0", "!COPY_AI_ATTACK", "!SET_AI_CHARACTER TROUP_PARAM 1 1 1",
+      "!SET_AI_START_POSITION 3 3", "!SET_AI_CHARACTER MAX_SOLDIER 9",
+  };
+  for (const QByteArray& command : commands) {
+    SCOPED_TRACE(command.toStdString());
+    Reset();
+    prompts.clear();
+    const TLoadSummary& summary = Summarise(kHeader + first + command + "\r\n!SET_STREET 4 4\r\n");
+    EXPECT_EQ(prompts.messages().size(), 1);
+    // The first failure is the report's.
+    EXPECT_EQ(summary.FirstLines,
+              QStringList{"Line 9: " + QString::fromLatin1(command) + " (Access Violation)"});
+    EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 4,4"});
+  }
+}
+
 TEST_F(LoadSummaryTest, ALoadShowsOneReportAndGathersTheLaterFailuresIntoItsSummary) {
   // Twenty AI settings for the human team, which has no AI part to hold them.
   const QByteArray script = kHeader + QByteArray("!SET_AI_CHARACTER RECRUTS 5\r\n").repeated(20) + "!NOPE\r\n";
