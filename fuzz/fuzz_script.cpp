@@ -104,13 +104,25 @@ bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
   return true;
 }
 
-// The written script without the footer's date and time.
-QString withoutSaveTime(const QString& script) {
-  QStringList lines = script.split(QStringLiteral("\r\n"));
-  for (QString& line : lines) {
-    if (line.startsWith(QLatin1String("// Saved by "))) line = QStringLiteral("// Saved by");
+// A line of a written script without the footer's date and time.
+QStringView withoutSaveTime(QStringView line) {
+  return line.startsWith(u"// Saved by ") ? QStringView(u"// Saved by") : line;
+}
+
+// Whether two written scripts are the same but for the footer's date and
+// time, compared line by line in place, without a copy of either.
+bool sameButSaveTime(QStringView a, QStringView b) {
+  constexpr QStringView lineEnd = u"\r\n";
+  for (;;) {
+    const qsizetype endA = a.indexOf(lineEnd);
+    const qsizetype endB = b.indexOf(lineEnd);
+    if (withoutSaveTime(endA < 0 ? a : a.first(endA)) != withoutSaveTime(endB < 0 ? b : b.first(endB))) {
+      return false;
+    }
+    if (endA < 0 || endB < 0) return endA < 0 && endB < 0;
+    a = a.sliced(endA + lineEnd.size());
+    b = b.sliced(endB + lineEnd.size());
   }
-  return lines.join(QStringLiteral("\r\n"));
 }
 
 // The script as the writer writes it; null when it reported a failure.
@@ -202,6 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (second == first) return 0;
   FUZZ_EXPECT(open(QString(), codepage::toBytes(second), false));
   const QString third = writeText();
-  FUZZ_EXPECT(withoutSaveTime(second) == withoutSaveTime(third));
+  FUZZ_EXPECT(sameButSaveTime(second, third));
   return 0;
 }
