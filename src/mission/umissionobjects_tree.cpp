@@ -39,10 +39,11 @@ TMissionTreeNode::~TMissionTreeNode() {
 }
 
 void TMissionTreeNode::setData(int column, int role, const QVariant& value) {
-  QTreeWidgetItem::setData(column, role, value);
   // The item keeps both roles of the first column as one value, the one
-  // its text is made from.
+  // its text is made from. Taken first, so that whoever the tree tells of
+  // the change reads the new caption here as well.
   if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) caption_ = value.toString();
+  QTreeWidgetItem::setData(column, role, value);
 }
 
 void TMissionTreeNode::SetData(TGenericMissionObject* Obj) {
@@ -66,6 +67,13 @@ TGenericMissionObject* TMissionTreeNode::TakeData() {
 TGenericMissionObject* NodeData(const QTreeWidgetItem* Node) {
   if (!Node || Node->type() != TMissionTreeNode::NodeType) return nullptr;
   return static_cast<const TMissionTreeNode*>(Node)->Data();
+}
+
+QString NodeCaption(const QTreeWidgetItem* Node) {
+  if (Node->type() == TMissionTreeNode::NodeType) {
+    return static_cast<const TMissionTreeNode*>(Node)->Caption();
+  }
+  return Node->text(0);
 }
 
 void SetNodeData(QTreeWidgetItem* Node, TGenericMissionObject* Obj) {
@@ -137,7 +145,7 @@ int CountBelow(const QTreeWidgetItem* node) {
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix) {
   for (int i = 0; i < node->childCount(); ++i) {
     QTreeWidgetItem* child = node->child(i);
-    if (CaptionStartsWith(child->text(0), prefix)) return child;
+    if (CaptionStartsWith(NodeCaption(child), prefix)) return child;
     if (QTreeWidgetItem* found = FindBelow(child, prefix)) return found;
   }
   return nullptr;
@@ -147,7 +155,7 @@ int CountTeamsBelow(const QTreeWidgetItem* node, const QString& prefix) {
   int n = 0;
   for (int i = 0; i < node->childCount(); ++i) {
     const QTreeWidgetItem* child = node->child(i);
-    if (child->text(0).startsWith(prefix)) ++n;
+    if (NodeCaption(child).startsWith(prefix)) ++n;
     n += CountTeamsBelow(child, prefix);
   }
   return n;

@@ -301,7 +301,7 @@ void RemoveIdleTeams(TMissionData& data) {
   const QString teamWord = rsteam + QStringLiteral(" ");
   int teams = 0;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-    if (tree->topLevelItem(i)->text(0).startsWith(teamWord)) ++teams;
+    if (NodeCaption(tree->topLevelItem(i)).startsWith(teamWord)) ++teams;
   }
   while (n <= teams) {
     // The reader has just looked up every team; its answers save a walk

@@ -71,7 +71,7 @@ void TReaderNodeCache::NoteNode(const QTreeWidgetItem* Node, bool Added) {
   // caption changed may match no longer. Only those answers go: forgetting
   // all of them on every renamed team would send the next command's
   // lookups on walks over everything read so far.
-  Forget(Node, Node->text(0));
+  Forget(Node, NodeCaption(Node));
   if (Added) {
     for (int i = 0; i < Node->childCount() && remembered_ > 0; ++i) NoteNode(Node->child(i), true);
   }
@@ -197,7 +197,7 @@ void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
   // A node that matches a prefix asked for may change a remembered answer:
   // it joins now, after those held for its group, and the tree's report of
   // it has the answer forgotten.
-  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) {
+  if (remembered_ != 0 && MatchesAnyPrefix(NodeCaption(Node))) {
     JoinHeldNodes();
     Group->addChild(Node);
     return;
@@ -225,7 +225,7 @@ void TReaderNodeCache::CaptionChanged(QTreeWidgetItem* Node) {
   // A node in the tree had the tree report the change; a held one is in
   // none.
   if (!Node || Node->treeWidget() || Node->parent() || heldCount_ == 0) return;
-  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) Join(false);
+  if (remembered_ != 0 && MatchesAnyPrefix(NodeCaption(Node))) Join(false);
 }
 
 void TReaderNodeCache::JoinHeldNodes() { Join(true); }

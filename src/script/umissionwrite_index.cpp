@@ -32,7 +32,7 @@ TCaptionIndex::TCaptionIndex(QTreeWidget* Tree)
 }
 
 void TCaptionIndex::Add(QTreeWidgetItem* Node) {
-  QString caption = Node->text(0);
+  QString caption = NodeCaption(Node);
   if (caption.startsWith(teamPrefix_)) ++teamNodes_;
   const std::size_t at = nodes_.size();
   // at(), not [], which would copy the caption the node shares with it.
