@@ -66,10 +66,6 @@ constexpr std::array<TByteKind, 256> kByteKinds = [] {
 char* MapScript(const char* in, qsizetype size, char* out, bool squeeze, qsizetype& longest) {
   qsizetype run = 0;
   longest = 0;
-  auto blank = [&] {
-    if (run == 0 || !squeeze) *out++ = ' ';
-    longest = std::max(longest, ++run);
-  };
   for (qsizetype i = 0; i < size; ++i) {
     const char c = in[i];
     const TByteKind kind = kByteKinds[uchar(c)];
@@ -79,11 +75,19 @@ char* MapScript(const char* in, qsizetype size, char* out, bool squeeze, qsizety
       run = 0;
       continue;
     }
-    blank();
+    // A blank for the byte itself, or before the CR or the "!" it becomes.
+    if (run == 0 || !squeeze) *out++ = ' ';
+    if (++run > longest) longest = run;
     if (kind == kBlank) continue;
-    *out++ = kind == kMark ? '!' : '\r';
-    run = 0;
-    if (kind == kLineEnd) blank();
+    if (kind == kMark) {
+      *out++ = '!';
+      run = 0;
+      continue;
+    }
+    // A run of blanks starts after the CR.
+    *out++ = '\r';
+    *out++ = ' ';
+    run = 1;
   }
   return out;
 }
@@ -126,26 +130,21 @@ QByteArray NormaliseScript(QByteArray Text) {
 }
 
 bool IsNormalised(const QByteArray& Text) {
+  const char* text = Text.constData();
   const qsizetype size = Text.size();
   for (qsizetype i = 0; i < size; ++i) {
-    const char c = Text[i];
-    const bool blankBefore = i > 0 && Text[i - 1] == ' ';
-    switch (c) {
-      case '\t':
-      case '"':
-      case '\n':
-        return false;
-      case ' ':
-        if (blankBefore) return false;
-        break;
-      case '\r':
-        if (!blankBefore || i + 1 >= size || Text[i + 1] != ' ') return false;
-        break;
-      case '!':
-        if (!blankBefore) return false;
-        break;
-      default:
-        break;
+    // Only the bytes normalising changes or places need a closer look.
+    if (kByteKinds[uchar(text[i])] == kKept) continue;
+    const char c = text[i];
+    const bool blankBefore = i > 0 && text[i - 1] == ' ';
+    if (c == ' ') {
+      if (blankBefore) return false;
+    } else if (c == '\r') {
+      if (!blankBefore || i + 1 >= size || text[i + 1] != ' ') return false;
+    } else if (c == '!') {
+      if (!blankBefore) return false;
+    } else {
+      return false;  // a tab, quote or line feed
     }
   }
   return true;
@@ -258,18 +257,28 @@ void ShowCorruptFile(bool NonEncoded) {
 std::vector<int> MarkLines(const QByteArray& script) {
   std::vector<int> lines;
   int line = 1;
+  const char* text = script.constData();
   const qsizetype size = script.size();
   for (qsizetype i = 0; i < size; ++i) {
-    const char ch = script[i];
-    if (ch == '!') {
+    const TByteKind kind = kByteKinds[uchar(text[i])];
+    if (kind == kMark) {
       lines.push_back(line);
-    } else if (ch == '\n' || ch == '\r') {
+    } else if (kind == kLineEnd) {
       ++line;
-      if (ch == '\r' && i + 1 < size && script[i + 1] == '\n') ++i;
+      if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n') ++i;
     }
   }
   return lines;
 }
+
+// The bytes besides "!" the scan for commands looks at: a CR ends a line
+// comment, "//" starts one.
+constexpr std::array<bool, 256> kScanStops = [] {
+  std::array<bool, 256> stops{};
+  stops[uchar('\r')] = true;
+  stops[uchar('/')] = true;
+  return stops;
+}();
 
 // "Line 12: !SET_HOUSE 99 3 4", with the kind of the failure when there was one.
 QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QString& failure) {
@@ -411,8 +420,12 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
     bool comment = false;    // i is behind a "//" of its line
     while (i < size) {
       if (text[i] != '!') {
-        if (text[i] == '\r') comment = false;
-        if (text[i] == '/' && i + 1 < size && text[i + 1] == '/') comment = true;
+        // Past most bytes with one look at the table: only a CR or a "/"
+        // has more to say here.
+        if (kScanStops[uchar(text[i])]) {
+          if (text[i] == '\r') comment = false;
+          if (text[i] == '/' && i + 1 < size && text[i + 1] == '/') comment = true;
+        }
         ++i;
         continue;
       }
