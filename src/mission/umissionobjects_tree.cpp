@@ -142,11 +142,21 @@ int CountBelow(const QTreeWidgetItem* node) {
 }
 
 // Depth first over the children of node, each before its own children.
-QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix) {
+// A search passes many nodes: a mission node's caption is read in place,
+// and only one that begins with the prefix's letter is compared further.
+QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix, char16_t first) {
   for (int i = 0; i < node->childCount(); ++i) {
     QTreeWidgetItem* child = node->child(i);
-    if (CaptionStartsWith(NodeCaption(child), prefix)) return child;
-    if (QTreeWidgetItem* found = FindBelow(child, prefix)) return found;
+    if (child->type() == TMissionTreeNode::NodeType) {
+      const QString& caption = static_cast<const TMissionTreeNode*>(child)->Caption();
+      if (!caption.isEmpty() && asciifold::upper(caption.front()).unicode() == first &&
+          CaptionStartsWith(caption, prefix)) {
+        return child;
+      }
+    } else if (CaptionStartsWith(child->text(0), prefix)) {
+      return child;
+    }
+    if (QTreeWidgetItem* found = FindBelow(child, prefix, first)) return found;
   }
   return nullptr;
 }
@@ -175,7 +185,10 @@ int TreeNodeCount(QTreeWidget* Tree) {
 QTreeWidgetItem* TMissionData::FindNode(QTreeWidget* TreeView, const QString& Prefix,
                                         QTreeWidgetItem* Parent) {
   if (!TreeView || TreeView->topLevelItemCount() == 0) return nullptr;
-  return FindBelow(Parent ? Parent : TreeView->invisibleRootItem(), Prefix);
+  QTreeWidgetItem* root = Parent ? Parent : TreeView->invisibleRootItem();
+  // The empty prefix matches the first node of all.
+  if (Prefix.isEmpty()) return root->childCount() > 0 ? root->child(0) : nullptr;
+  return FindBelow(root, Prefix, asciifold::upper(Prefix.front()).unicode());
 }
 
 int TMissionData::CountTeamNodes() const {
