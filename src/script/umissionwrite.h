@@ -10,6 +10,7 @@
 #include <charconv>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "mission/hovtypes.h"
@@ -48,6 +49,10 @@ class TCaptionIndex {
   std::vector<QTreeWidgetItem*> nodes_;
   std::vector<QString> captions_;
   std::vector<std::size_t> ends_;  // one past the last descendant of each node
+  // Each node's first character, folded, with its position, in that
+  // order: a search looks only at the nodes that begin with the prefix's
+  // letter, where a whole team's run holds every object of the team.
+  std::vector<std::pair<char16_t, std::size_t>> byLetter_;
   // Where the parents searched so far stand.
   mutable std::unordered_map<QTreeWidgetItem*, std::size_t> positions_;
 };
