@@ -590,7 +590,9 @@ void AddWeapon(TCommandContext& c) {
     c.PassOver();
     return;
   }
-  QTreeWidgetItem* place = c.Under(c.TL(), QStringLiteral(" ") + rsweapons);
+  // The same string each time: the node cache knows it without hashing it.
+  static madetext::Joined weapons;
+  QTreeWidgetItem* place = c.Under(c.TL(), weapons.Of({u" ", rsweapons}));
   if (!place) return;
   auto* obj = new TGenericMissionObject(hvoWeapon);
   obj->WeaponType = THoVWeaponTypes(type);

@@ -33,7 +33,9 @@ QByteArrayView NextWord(const QByteArray& text, qsizetype& pos) {
   pos = qMin(pos, size);
   while (pos < size && text[pos] == kBlank) ++pos;
   const qsizetype start = pos;
-  while (pos < size && text[pos] != kBlank) ++pos;
+  // The word's end found by the library, not byte by byte here.
+  const qsizetype blank = text.indexOf(kBlank, pos);
+  pos = blank < 0 ? size : blank;
   const QByteArrayView word = QByteArrayView(text).sliced(start, pos - start);
   if (pos < size) ++pos;
   return word;
