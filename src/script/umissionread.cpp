@@ -130,22 +130,19 @@ QByteArray NormaliseScript(QByteArray Text) {
 }
 
 bool IsNormalised(const QByteArray& Text) {
-  const char* text = Text.constData();
+  // The library searches the text a kind at a time, far faster than a
+  // look at every byte here: the bytes normalising replaces, a doubled
+  // blank, and then only each CR and "!" with what stands beside it.
+  for (const char replaced : {'\t', '"', '\n'}) {
+    if (Text.contains(replaced)) return false;
+  }
+  if (Text.contains("  ")) return false;
   const qsizetype size = Text.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    // Only the bytes normalising changes or places need a closer look.
-    if (kByteKinds[uchar(text[i])] == kKept) continue;
-    const char c = text[i];
-    const bool blankBefore = i > 0 && text[i - 1] == ' ';
-    if (c == ' ') {
-      if (blankBefore) return false;
-    } else if (c == '\r') {
-      if (!blankBefore || i + 1 >= size || text[i + 1] != ' ') return false;
-    } else if (c == '!') {
-      if (!blankBefore) return false;
-    } else {
-      return false;  // a tab, quote or line feed
-    }
+  for (qsizetype i = Text.indexOf('\r'); i >= 0; i = Text.indexOf('\r', i + 1)) {
+    if (i == 0 || Text[i - 1] != ' ' || i + 1 >= size || Text[i + 1] != ' ') return false;
+  }
+  for (qsizetype i = Text.indexOf('!'); i >= 0; i = Text.indexOf('!', i + 1)) {
+    if (i == 0 || Text[i - 1] != ' ') return false;
   }
   return true;
 }
@@ -270,15 +267,6 @@ std::vector<int> MarkLines(const QByteArray& script) {
   }
   return lines;
 }
-
-// The bytes besides "!" the scan for commands looks at: a CR ends a line
-// comment, "//" starts one.
-constexpr std::array<bool, 256> kScanStops = [] {
-  std::array<bool, 256> stops{};
-  stops[uchar('\r')] = true;
-  stops[uchar('/')] = true;
-  return stops;
-}();
 
 // "Line 12: !SET_HOUSE 99 3 4", with the kind of the failure when there was one.
 QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QString& failure) {
@@ -420,13 +408,20 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
     bool comment = false;    // i is behind a "//" of its line
     while (i < size) {
       if (text[i] != '!') {
-        // Past most bytes with one look at the table: only a CR or a "/"
-        // has more to say here.
-        if (kScanStops[uchar(text[i])]) {
-          if (text[i] == '\r') comment = false;
-          if (text[i] == '/' && i + 1 < size && text[i + 1] == '/') comment = true;
+        // On to the next command, found by the library; of the text
+        // passed, only a "//" after its last CR says whether the command
+        // stands in a line comment.
+        const qsizetype next = text.indexOf('!', i);
+        const qsizetype end = next < 0 ? size : next;
+        const qsizetype cr = text.lastIndexOf('\r', end - 1);
+        const qsizetype from = cr >= i ? cr + 1 : i;
+        const bool slashes = QByteArrayView(text).sliced(from, end - from).contains("//");
+        if (cr >= i) {
+          comment = slashes;
+        } else if (slashes) {
+          comment = true;
         }
-        ++i;
+        i = end;
         continue;
       }
       const int line = mark < lines.size() ? lines[mark] : 0;
@@ -435,11 +430,9 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       // last-but-one character of the next fifty.
       const qsizetype window = qMin<qsizetype>(50, size - i);
       qsizetype blank = -1;
-      for (qsizetype k = 1; k <= window - 2; ++k) {
-        if (text[i + k] == ' ') {
-          blank = k;
-          break;
-        }
+      if (window - 2 >= 1) {
+        const qsizetype at = QByteArrayView(text).sliced(i + 1, window - 2).indexOf(' ');
+        if (at >= 0) blank = at + 1;
       }
       if (blank <= 1) {  // no token, or a lone "!"
         ++i;
