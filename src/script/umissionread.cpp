@@ -253,17 +253,17 @@ void ShowCorruptFile(bool NonEncoded) {
 // lines[n]. CR LF, a lone CR and a lone LF each end one line.
 std::vector<int> MarkLines(const QByteArray& script) {
   std::vector<int> lines;
+  // The library finds the marks and counts the line ends between them, far
+  // faster than a look at every byte here. A CR LF holds no "!", so none
+  // is split between two stretches.
+  const QByteArrayView text(script);
   int line = 1;
-  const char* text = script.constData();
-  const qsizetype size = script.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    const TByteKind kind = kByteKinds[uchar(text[i])];
-    if (kind == kMark) {
-      lines.push_back(line);
-    } else if (kind == kLineEnd) {
-      ++line;
-      if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n') ++i;
-    }
+  qsizetype from = 0;
+  for (qsizetype mark = text.indexOf('!'); mark >= 0; mark = text.indexOf('!', mark + 1)) {
+    const QByteArrayView between = text.sliced(from, mark - from);
+    line += int(between.count('\r') + between.count('\n') - between.count("\r\n"));
+    lines.push_back(line);
+    from = mark + 1;
   }
   return lines;
 }
