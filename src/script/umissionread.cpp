@@ -210,9 +210,10 @@ QByteArray ForSource(const QByteArray& normalised, Source source) {
 // Opening a file or the editor's text checks it and then loads it, and both
 // read and normalise the same bytes; the same bytes are also checked as a
 // file and as text in turn (a script saved and reopened, or the Script page
-// re-parsed). The check's normalised text is kept for the load or check
-// that follows, which takes it only when it reads the very same bytes, and
-// the text the scan read from it when it reads them the same way.
+// re-parsed). The normalised text of a script a check accepts is kept for
+// the load or check that follows, which takes it only when it reads the
+// very same bytes, and the text the scan read from it when it reads them
+// the same way.
 struct TCheckedScript {
   QByteArray Script;
   QByteArray Normalised;  // NormaliseScript(Script)
@@ -320,12 +321,13 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   bool NonEncoded) {
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) return true;
-  // A refused script's text is kept as well: the same bytes are often
-  // checked once more another way (as a file, then as the editor's text).
+  // What a check keeps is freed as soon as it refuses the script: nothing
+  // of a refused script stays behind.
   TCheckedScript& last = LastChecked();
   if (source == Source::Text) {
     last = CheckedAgain(last, Text, source);
     if (ReadsSetMap(last.Scanned)) return true;
+    last = TCheckedScript{};
     prompts::error(QString(), rserrormissioniscorruptnotfile);
     return false;
   }
@@ -341,6 +343,7 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   // kind and checked once more) gives the text the last check made.
   last = CheckedAgain(last, script, source);
   if (ReadsSetMap(last.Scanned)) return true;
+  last = TCheckedScript{};
   ShowCorruptFile(NonEncoded);
   return false;
 }
