@@ -416,10 +416,11 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
         // stands in a line comment.
         const qsizetype next = text.indexOf('!', i);
         const qsizetype end = next < 0 ? size : next;
-        const qsizetype cr = text.lastIndexOf('\r', end - 1);
-        const qsizetype from = cr >= i ? cr + 1 : i;
-        const bool slashes = QByteArrayView(text).sliced(from, end - from).contains("//");
-        if (cr >= i) {
+        // The CR is sought in the text passed only, not back to the start.
+        const QByteArrayView passed = QByteArrayView(text).sliced(i, end - i);
+        const qsizetype cr = passed.lastIndexOf(QByteArrayView("\r"));
+        const bool slashes = passed.sliced(cr + 1).contains("//");
+        if (cr >= 0) {
           comment = slashes;
         } else if (slashes) {
           comment = true;
