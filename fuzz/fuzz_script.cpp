@@ -33,6 +33,13 @@
 #include "support/englishvocabulary.h"
 #include "support/fakemissionhost.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define HOVEDIT_FUZZ_ASAN 1
+#endif
+#endif
+
 namespace {
 
 struct Host {
@@ -163,6 +170,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+#ifdef HOVEDIT_FUZZ_ASAN
+  // AddressSanitizer keeps the frames a throw leaves behind in the store it
+  // checks uses of returned stack with, and collects them only after a
+  // later throw, and then only those below the place of collection. The
+  // reader throws seldom, mostly deep in a load, so such frames piled up
+  // from input to input until every call searched the whole store for a
+  // free one, and the target fell to a fifth of its speed within minutes.
+  // Told here, as a throw tells it, that the stack below is done with, it
+  // collects them at the start of every input; the check itself stays.
+  __asan_handle_no_return();
+#endif
   const InputScope scope;
   const QByteArray script = fuzzsupport::bytes(data, size);
   QByteArray encoded = script;
