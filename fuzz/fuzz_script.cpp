@@ -33,6 +33,13 @@
 #include "support/englishvocabulary.h"
 #include "support/fakemissionhost.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define HOVEDIT_FUZZ_ASAN 1
+#endif
+#endif
+
 namespace {
 
 struct Host {
@@ -104,13 +111,25 @@ bool open(const QString& fileName, const QByteArray& text, bool nonEncoded) {
   return true;
 }
 
-// The written script without the footer's date and time.
-QString withoutSaveTime(const QString& script) {
-  QStringList lines = script.split(QStringLiteral("\r\n"));
-  for (QString& line : lines) {
-    if (line.startsWith(QLatin1String("// Saved by "))) line = QStringLiteral("// Saved by");
+// A line of a written script without the footer's date and time.
+QStringView withoutSaveTime(QStringView line) {
+  return line.startsWith(u"// Saved by ") ? QStringView(u"// Saved by") : line;
+}
+
+// Whether two written scripts are the same but for the footer's date and
+// time, compared line by line in place, without a copy of either.
+bool sameButSaveTime(QStringView a, QStringView b) {
+  constexpr QStringView lineEnd = u"\r\n";
+  for (;;) {
+    const qsizetype endA = a.indexOf(lineEnd);
+    const qsizetype endB = b.indexOf(lineEnd);
+    if (withoutSaveTime(endA < 0 ? a : a.first(endA)) != withoutSaveTime(endB < 0 ? b : b.first(endB))) {
+      return false;
+    }
+    if (endA < 0 || endB < 0) return endA < 0 && endB < 0;
+    a = a.sliced(endA + lineEnd.size());
+    b = b.sliced(endB + lineEnd.size());
   }
-  return lines.join(QStringLiteral("\r\n"));
 }
 
 // The script as the writer writes it; null when it reported a failure.
@@ -151,6 +170,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+#ifdef HOVEDIT_FUZZ_ASAN
+  // AddressSanitizer keeps the frames a throw leaves behind in the store it
+  // checks uses of returned stack with, and collects them only after a
+  // later throw, and then only those below the place of collection. The
+  // reader throws seldom, mostly deep in a load, so such frames piled up
+  // from input to input until every call searched the whole store for a
+  // free one, and the target fell to a fifth of its speed within minutes.
+  // Told here, as a throw tells it, that the stack below is done with, it
+  // collects them at the start of every input; the check itself stays.
+  __asan_handle_no_return();
+#endif
   const InputScope scope;
   const QByteArray script = fuzzsupport::bytes(data, size);
   QByteArray encoded = script;
@@ -176,10 +206,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The file's load skips a second normalising pass when the text would
   // come back unchanged from it. One load stands for the file and the text
   // here, so nothing else would notice a wrong judgement.
+  const auto judgedRightly = [](const QByteArray& text) {
+    return !missionread::IsNormalised(text) || missionread::NormaliseScript(text) == text;
+  };
   const QByteArray once = missionread::NormaliseScript(script);
-  for (const QByteArray& text : {script, once, missionread::CutAtEncodedEndOfText(once)}) {
-    FUZZ_EXPECT(!missionread::IsNormalised(text) || missionread::NormaliseScript(text) == text);
-  }
+  const QByteArray cut = missionread::CutAtEncodedEndOfText(once);
+  FUZZ_EXPECT(judgedRightly(script));
+  FUZZ_EXPECT(judgedRightly(once));
+  // The cut is a start of once: as long as once, it is once again.
+  if (cut.size() != once.size()) FUZZ_EXPECT(judgedRightly(cut));
 
   if (!textValid) return 0;
   // The text's load would read the very script the plain file's load read,
@@ -197,6 +232,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (second == first) return 0;
   FUZZ_EXPECT(open(QString(), codepage::toBytes(second), false));
   const QString third = writeText();
-  FUZZ_EXPECT(withoutSaveTime(second) == withoutSaveTime(third));
+  FUZZ_EXPECT(sameButSaveTime(second, third));
   return 0;
 }

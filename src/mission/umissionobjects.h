@@ -193,6 +193,10 @@ class TMissionTreeNode : public QTreeWidgetItem {
 
 // The object of any tree item; nullptr for items without one.
 TGenericMissionObject* NodeData(const QTreeWidgetItem* Node);
+// The caption (the text of the first column) of any tree item: a mission
+// node's own copy, without a trip through the item's stored values, which
+// every search of the tree would make for each node it passes.
+QString NodeCaption(const QTreeWidgetItem* Node);
 // Stores Obj as the node's data (ownership passes to the node). The node
 // must be a TMissionTreeNode.
 void SetNodeData(QTreeWidgetItem* Node, TGenericMissionObject* Obj);

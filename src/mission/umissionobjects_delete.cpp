@@ -14,6 +14,7 @@
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
+#include "platform/madetext.h"
 
 namespace {
 
@@ -204,7 +205,10 @@ bool IsTeamNode(const QTreeWidgetItem* Node) {
 }
 
 QString TeamCaptionPrefix(int Number) {
-  return rsteam + QStringLiteral(" ") + QString::number(Number);
+  // Made once for each of the usual team numbers and the team word in use.
+  static madetext::JoinedByNumber<65> made;
+  const madetext::Digits digits(Number);
+  return made.Of(Number, {rsteam, u" ", digits.View()});
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QTreeWidget>
+#include <iterator>
 #include <stdexcept>
 
 #include "mission/missionhost.h"
@@ -10,6 +11,7 @@
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
 #include "platform/asciifold.h"
+#include "platform/madetext.h"
 
 std::function<QIcon(int)> TreePictureIcon;
 
@@ -24,15 +26,24 @@ TMissionTreeNode::~TMissionTreeNode() {
   // Descendants go first, leaves before their parents, each out of the tree
   // before its object is freed, so a redraw asked for by a freed object
   // never meets a half-deleted node.
-  while (childCount() > 0) delete takeChild(childCount() - 1);
+  if (treeWidget()) {
+    while (childCount() > 0) delete takeChild(childCount() - 1);
+  } else {
+    // Out of any tree (taken out whole, as an unload does, or never added)
+    // no redraw can meet these nodes. Taking each child out would walk its
+    // subtree and allocate twice for every node; the first child leaves
+    // its parent's list without moving the others.
+    while (childCount() > 0) delete child(0);
+  }
   delete TakeData();
 }
 
 void TMissionTreeNode::setData(int column, int role, const QVariant& value) {
-  QTreeWidgetItem::setData(column, role, value);
   // The item keeps both roles of the first column as one value, the one
-  // its text is made from.
+  // its text is made from. Taken first, so that whoever the tree tells of
+  // the change reads the new caption here as well.
   if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) caption_ = value.toString();
+  QTreeWidgetItem::setData(column, role, value);
 }
 
 void TMissionTreeNode::SetData(TGenericMissionObject* Obj) {
@@ -56,6 +67,13 @@ TGenericMissionObject* TMissionTreeNode::TakeData() {
 TGenericMissionObject* NodeData(const QTreeWidgetItem* Node) {
   if (!Node || Node->type() != TMissionTreeNode::NodeType) return nullptr;
   return static_cast<const TMissionTreeNode*>(Node)->Data();
+}
+
+QString NodeCaption(const QTreeWidgetItem* Node) {
+  if (Node->type() == TMissionTreeNode::NodeType) {
+    return static_cast<const TMissionTreeNode*>(Node)->Caption();
+  }
+  return Node->text(0);
 }
 
 void SetNodeData(QTreeWidgetItem* Node, TGenericMissionObject* Obj) {
@@ -124,11 +142,21 @@ int CountBelow(const QTreeWidgetItem* node) {
 }
 
 // Depth first over the children of node, each before its own children.
-QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix) {
+// A search passes many nodes: a mission node's caption is read in place,
+// and only one that begins with the prefix's letter is compared further.
+QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& prefix, char16_t first) {
   for (int i = 0; i < node->childCount(); ++i) {
     QTreeWidgetItem* child = node->child(i);
-    if (CaptionStartsWith(child->text(0), prefix)) return child;
-    if (QTreeWidgetItem* found = FindBelow(child, prefix)) return found;
+    if (child->type() == TMissionTreeNode::NodeType) {
+      const QString& caption = static_cast<const TMissionTreeNode*>(child)->Caption();
+      if (!caption.isEmpty() && asciifold::upper(caption.front()).unicode() == first &&
+          CaptionStartsWith(caption, prefix)) {
+        return child;
+      }
+    } else if (CaptionStartsWith(child->text(0), prefix)) {
+      return child;
+    }
+    if (QTreeWidgetItem* found = FindBelow(child, prefix, first)) return found;
   }
   return nullptr;
 }
@@ -137,7 +165,7 @@ int CountTeamsBelow(const QTreeWidgetItem* node, const QString& prefix) {
   int n = 0;
   for (int i = 0; i < node->childCount(); ++i) {
     const QTreeWidgetItem* child = node->child(i);
-    if (child->text(0).startsWith(prefix)) ++n;
+    if (NodeCaption(child).startsWith(prefix)) ++n;
     n += CountTeamsBelow(child, prefix);
   }
   return n;
@@ -157,7 +185,10 @@ int TreeNodeCount(QTreeWidget* Tree) {
 QTreeWidgetItem* TMissionData::FindNode(QTreeWidget* TreeView, const QString& Prefix,
                                         QTreeWidgetItem* Parent) {
   if (!TreeView || TreeView->topLevelItemCount() == 0) return nullptr;
-  return FindBelow(Parent ? Parent : TreeView->invisibleRootItem(), Prefix);
+  QTreeWidgetItem* root = Parent ? Parent : TreeView->invisibleRootItem();
+  // The empty prefix matches the first node of all.
+  if (Prefix.isEmpty()) return root->childCount() > 0 ? root->child(0) : nullptr;
+  return FindBelow(root, Prefix, asciifold::upper(Prefix.front()).unicode());
 }
 
 int TMissionData::CountTeamNodes() const {
@@ -188,40 +219,43 @@ void TMissionData::AttachTeamObject(QTreeWidgetItem* TeamNode, int TeamIndex) {
 void TMissionData::AddTeamNodes(QTreeWidgetItem* TeamNode, int TeamIndex, int LastTeam) {
   AttachTeamObject(TeamNode, TeamIndex);
   TGenericMissionObject* obj = nullptr;
+  // Every team has these captions, and a load builds up to eight teams.
+  static madetext::JoinedByNumber<8> enemies, colours, mapColours;
+  static madetext::Joined village, people, supplies, weapons;
 
   TMissionTreeNode* options = AddChildNode(TeamNode, rsplayeroptions, 140);
   TMissionTreeNode* alliances = AddGroupNode(options, rsalliances, 116, hvoAlly);
   for (int i = 0; i <= LastTeam; ++i) {
     if (i == TeamIndex) continue;
-    obj = AddValueNode(alliances,
-             QStringLiteral(" ") + rsteam + QStringLiteral(" ") + QString::number(i + 1) +
-                 QStringLiteral(": ") + rsenemies,
-             118, hvoAlly);
+    const madetext::Digits number(qint64(i) + 1);
+    obj = AddValueNode(alliances, enemies.Of(i, {u" ", rsteam, u" ", number.View(), u": ", rsenemies}),
+                       118, hvoAlly);
     obj->AllyType = hvalEnemy;
     obj->PlayerIndex = i;
   }
   const int colour = DefaultTeamColour(TeamIndex);
-  obj = AddValueNode(options, rscolor + QStringLiteral(": ") + ColourName(colour), 119, hvoTeamColor);
+  const QString colourName = ColourName(colour);
+  obj = AddValueNode(options, colours.Of(TeamIndex, {rscolor, u": ", colourName}), 119, hvoTeamColor);
   obj->ColourIndex = THoVColorTypes(colour);
-  obj = AddValueNode(options, rsminimapcolor + QStringLiteral(": ") + ColourName(colour), 120,
+  obj = AddValueNode(options, mapColours.Of(TeamIndex, {rsminimapcolor, u": ", colourName}), 120,
            hvoMiniMapColor);
   obj->ColourIndex = THoVColorTypes(colour);
 
-  TMissionTreeNode* village = AddChildNode(TeamNode, QStringLiteral(" ") + rsvillage, 141);
-  AddGroupNode(village, rsbuildings, 5, hvoBuilding);
-  AddGroupNode(village, rsroads, 35, hvoRoad);
-  AddGroupNode(village, rsploughfields, 36, hvoPloughfield);
-  AddGroupNode(village, rswinefields, 37, hvoWineField);
+  TMissionTreeNode* villageNode = AddChildNode(TeamNode, village.Of({u" ", rsvillage}), 141);
+  AddGroupNode(villageNode, rsbuildings, 5, hvoBuilding);
+  AddGroupNode(villageNode, rsroads, 35, hvoRoad);
+  AddGroupNode(villageNode, rsploughfields, 36, hvoPloughfield);
+  AddGroupNode(villageNode, rswinefields, 37, hvoWineField);
 
-  TMissionTreeNode* people = AddChildNode(TeamNode, QStringLiteral(" ") + rspeople, 142);
-  AddGroupNode(people, rsunits, 39, hvoUnit);
-  AddGroupNode(people, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
-  AddGroupNode(people, rstroops, 99, hvoTroups);
+  TMissionTreeNode* peopleNode = AddChildNode(TeamNode, people.Of({u" ", rspeople}), 142);
+  AddGroupNode(peopleNode, rsunits, 39, hvoUnit);
+  AddGroupNode(peopleNode, rsunitsatstorehouse, 63, hvoUnitByStoreHouse);
+  AddGroupNode(peopleNode, rstroops, 99, hvoTroups);
 
-  TMissionTreeNode* supplies = AddChildNode(TeamNode, QStringLiteral(" ") + rssupplies, 143);
-  AddGroupNode(supplies, rswares, 66, hvoWare);
-  AddGroupNode(supplies, rswarestosecond, 95, hvoWareToSecond);
-  AddGroupNode(supplies, QStringLiteral(" ") + rsweapons, 97, hvoWeapon);
+  TMissionTreeNode* suppliesNode = AddChildNode(TeamNode, supplies.Of({u" ", rssupplies}), 143);
+  AddGroupNode(suppliesNode, rswares, 66, hvoWare);
+  AddGroupNode(suppliesNode, rswarestosecond, 95, hvoWareToSecond);
+  AddGroupNode(suppliesNode, weapons.Of({u" ", rsweapons}), 97, hvoWeapon);
 }
 
 void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
@@ -260,13 +294,16 @@ void TMissionData::AddMultiplayerTeamNodes(QTreeWidgetItem* TeamNode) {
 }
 
 void TMissionData::AddAINodes() {
-  QTreeWidgetItem* team =
-      FindNode(HostTreeView(), rsteam + QStringLiteral(" ") + QString::number(CurrentTeam + 1));
+  QTreeWidgetItem* team = FindNode(HostTreeView(), TeamCaptionPrefix(CurrentTeam + 1));
   // A team that is not in the tree gets nothing rather than an AI subtree
   // somewhere else.
   if (!team) return;
 
-  const QString sep = QStringLiteral(": ");
+  constexpr QStringView sep = u": ";
+  // Every AI team has these captions.
+  static madetext::Joined autoBuild, startPosition;
+  static madetext::JoinedByNumber<THoVAITroupTypesCount> formationCaptions;
+  static madetext::JoinedByNumber<7> settingCaptions;
   // Built apart and added whole: the tree's model then reports one change.
   std::unique_ptr<TMissionTreeNode> built = NewTreeNode(rsai, 3);
   TMissionTreeNode* ai = built.get();
@@ -274,7 +311,7 @@ void TMissionData::AddAINodes() {
   TGenericMissionObject* obj = NewObject(hvoAINoBuild);
   obj->Enabled = false;
   obj->AutoBuild = false;
-  AddChildNode(ai, rsaiautobuild + sep + rsyesreal, 129, obj);
+  AddChildNode(ai, autoBuild.Of({rsaiautobuild, sep, rsyesreal}), 129, obj);
 
   TMissionTreeNode* formations = AddChildNode(ai, rsaidefenceformations, 136);
   const int formationPictures[THoVAITroupTypesCount] = {101, 105, 103, 107};
@@ -283,7 +320,10 @@ void TMissionData::AddAINodes() {
     obj->AITroopType = THoVAITroupTypes(g);
     obj->Amount = -1;
     obj->Rows = -1;
-    AddChildNode(formations, ListName(&THoVDialogTextObject::AITroopTypeNames, g) + sep + rsdefault, formationPictures[g], obj);
+    AddChildNode(formations,
+                 formationCaptions.Of(
+                     g, {ListName(&THoVDialogTextObject::AITroopTypeNames, g), sep, rsdefault}),
+                 formationPictures[g], obj);
   }
 
   obj = NewObject(hvoNull);
@@ -296,7 +336,7 @@ void TMissionData::AddAINodes() {
   obj = NewObject(hvoAIStartPosition);
   obj->X = 1;
   obj->Y = 1;
-  AddChildNode(ai, rsaistartposition + QStringLiteral(": 1,1"), 130, obj);
+  AddChildNode(ai, startPosition.Of({rsaistartposition, u": 1,1"}), 130, obj);
 
   const struct {
     const QString* caption;
@@ -312,11 +352,13 @@ void TMissionData::AddAINodes() {
       {&rsaiaggressiveness, 153, hvoAIAggressiveness, -1},
       {&rsmaxtroops, 135, hvoAIMaxTroups, -1},
   };
-  for (const auto& s : settings) {
+  for (std::size_t k = 0; k < std::size(settings); ++k) {
+    const auto& s = settings[k];
     obj = NewObject(s.kind);
     obj->Amount = s.amount;
-    const QString value = s.amount == -1 ? rsdefault : QString::number(s.amount);
-    AddChildNode(ai, *s.caption + sep + value, s.picture, obj);
+    const madetext::Digits amount(s.amount);
+    const QStringView value = s.amount == -1 ? QStringView(rsdefault) : amount.View();
+    AddChildNode(ai, settingCaptions.Of(qint64(k), {*s.caption, sep, value}), s.picture, obj);
   }
   team->addChild(built.release());
 }

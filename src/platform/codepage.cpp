@@ -112,8 +112,16 @@ void appendText(QString& text, QByteArrayView bytes) {
 }
 
 QByteArray toBytes(const QString& text) {
+  QByteArray out;
+  appendBytes(out, text);
+  return out;
+}
+
+void appendBytes(QByteArray& bytes, QStringView text) {
   const Table& t = active();
-  QByteArray out(text.size(), '?');
+  const qsizetype at = bytes.size();
+  bytes.resize(at + text.size(), '?');
+  char* out = bytes.data() + at;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text.at(i).unicode();
     if (t.latin1) {
@@ -123,7 +131,6 @@ QByteArray toBytes(const QString& text) {
     const auto it = t.toByte.constFind(c);
     if (it != t.toByte.constEnd()) out[i] = *it;
   }
-  return out;
 }
 
 }  // namespace codepage

@@ -25,5 +25,9 @@ QString toText(QByteArrayView bytes);
 void appendText(QString& text, QByteArrayView bytes);
 // Characters the code page cannot hold become '?'.
 QByteArray toBytes(const QString& text);
+// Appends the bytes of `text` to `bytes`, as toBytes gives them, without a
+// byte array of its own in between: the writer appends a name, comment or
+// path to its script for nearly every line.
+void appendBytes(QByteArray& bytes, QStringView text);
 
 }  // namespace codepage

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -42,56 +43,75 @@ QByteArray CombineWithScriptKey(QByteArray Bytes) {
   return Bytes;
 }
 
+namespace {
+
+// What NormaliseScript makes of each byte: most stay as they are.
+enum TByteKind : unsigned char { kKept, kBlank, kLineEnd, kMark };
+
+constexpr std::array<TByteKind, 256> kByteKinds = [] {
+  std::array<TByteKind, 256> kinds{};
+  kinds[uchar('\t')] = kBlank;
+  kinds[uchar('"')] = kBlank;
+  kinds[uchar(' ')] = kBlank;
+  kinds[uchar('\n')] = kLineEnd;
+  kinds[uchar('\r')] = kLineEnd;
+  kinds[uchar('!')] = kMark;
+  return kinds;
+}();
+
+// Tabs and quotes become blanks, a line end a blank-padded CR, a "!" gets
+// a blank before it; with Squeeze, a run of blanks is written as its
+// first. Returns the end of what was written into out (at least three
+// times size long); Longest is the longest run of blanks the mapping made.
+char* MapScript(const char* in, qsizetype size, char* out, bool squeeze, qsizetype& longest) {
+  qsizetype run = 0;
+  longest = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const char c = in[i];
+    const TByteKind kind = kByteKinds[uchar(c)];
+    // One look at the table for the many bytes that stay.
+    if (kind == kKept) {
+      *out++ = c;
+      run = 0;
+      continue;
+    }
+    // A blank for the byte itself, or before the CR or the "!" it becomes.
+    if (run == 0 || !squeeze) *out++ = ' ';
+    if (++run > longest) longest = run;
+    if (kind == kBlank) continue;
+    if (kind == kMark) {
+      *out++ = '!';
+      run = 0;
+      continue;
+    }
+    // A run of blanks starts after the CR.
+    *out++ = '\r';
+    *out++ = ' ';
+    run = 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 QByteArray NormaliseScript(QByteArray Text) {
   // Every reading of a script passes here, several times per load, so the
-  // text is read once and written once, through plain pointers. Tabs and
-  // quotes become blanks, a line end a blank-padded CR, a "!" gets a blank
-  // before it.
+  // text is read once and written once, through plain pointers.
   const qsizetype size = Text.size();
   if (size == 0) return Text;
   // A line end, the longest, becomes three characters.
   QByteArray mapped(size * 3, Qt::Uninitialized);
-  const char* in = Text.constData();
   char* const begin = mapped.data();
-  char* out = begin;
-  qsizetype longestRun = 0;
-  qsizetype run = 0;
-  auto blank = [&] {
-    longestRun = std::max(longestRun, ++run);
-    *out++ = ' ';
-  };
-  for (qsizetype i = 0; i < size; ++i) {
-    const char c = in[i];
-    switch (c) {
-      case '\t':
-      case '"':
-      case ' ':
-        blank();
-        break;
-      case '\n':
-      case '\r':
-        blank();
-        *out++ = '\r';
-        run = 0;
-        blank();
-        break;
-      case '!':
-        blank();
-        *out++ = '!';
-        run = 0;
-        break;
-      default:
-        *out++ = c;
-        run = 0;
-    }
-  }
   // Runs of blanks are halved, pair by pair, up to twenty times while two
   // blanks still meet: each run of n then ends as n / 2^passes rounded up,
-  // which is one blank for every run of up to 2^20.
-  int passes = 0;
-  while (passes < 20 && (qsizetype(1) << passes) < longestRun) ++passes;
-  if (passes > 0) {
-    const qsizetype halving = qsizetype(1) << passes;
+  // which is one blank for every run of up to 2^20. Up to that length the
+  // runs are squeezed to one blank as they are written.
+  constexpr int kMostPasses = 20;
+  qsizetype longestRun = 0;
+  char* out = MapScript(Text.constData(), size, begin, true, longestRun);
+  if (longestRun > (qsizetype(1) << kMostPasses)) {
+    out = MapScript(Text.constData(), size, begin, false, longestRun);
+    const qsizetype halving = qsizetype(1) << kMostPasses;
     const char* const end = out;
     out = begin;
     for (const char* p = begin; p < end;) {
@@ -110,27 +130,19 @@ QByteArray NormaliseScript(QByteArray Text) {
 }
 
 bool IsNormalised(const QByteArray& Text) {
+  // The library searches the text a kind at a time, far faster than a
+  // look at every byte here: the bytes normalising replaces, a doubled
+  // blank, and then only each CR and "!" with what stands beside it.
+  for (const char replaced : {'\t', '"', '\n'}) {
+    if (Text.contains(replaced)) return false;
+  }
+  if (Text.contains("  ")) return false;
   const qsizetype size = Text.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    const char c = Text[i];
-    const bool blankBefore = i > 0 && Text[i - 1] == ' ';
-    switch (c) {
-      case '\t':
-      case '"':
-      case '\n':
-        return false;
-      case ' ':
-        if (blankBefore) return false;
-        break;
-      case '\r':
-        if (!blankBefore || i + 1 >= size || Text[i + 1] != ' ') return false;
-        break;
-      case '!':
-        if (!blankBefore) return false;
-        break;
-      default:
-        break;
-    }
+  for (qsizetype i = Text.indexOf('\r'); i >= 0; i = Text.indexOf('\r', i + 1)) {
+    if (i == 0 || Text[i - 1] != ' ' || i + 1 >= size || Text[i + 1] != ' ') return false;
+  }
+  for (qsizetype i = Text.indexOf('!'); i >= 0; i = Text.indexOf('!', i + 1)) {
+    if (i == 0 || Text[i - 1] != ' ') return false;
   }
   return true;
 }
@@ -184,34 +196,41 @@ Source FindSource(const QString& FileName, const QByteArray& Text) {
   return Source::None;
 }
 
-// The text the scan reads: from a file, also cut where writing it encoded
-// and reading it back as a text file would stop.
-QByteArray NormalisedSource(const QByteArray& script, Source source) {
-  QByteArray text = NormaliseScript(script);
-  if (source != Source::File) return text;
+// The text the scan reads, from the script's normalised text: from a file,
+// also cut where writing it encoded and reading it back as a text file
+// would stop.
+QByteArray ForSource(const QByteArray& normalised, Source source) {
+  if (source != Source::File) return normalised;
   // Almost always the cut takes nothing, or leaves a text that a second
   // pass would give back unchanged; the check costs far less than the pass.
-  QByteArray cut = CutAtEncodedEndOfText(text);
+  QByteArray cut = CutAtEncodedEndOfText(normalised);
   return IsNormalised(cut) ? cut : NormaliseScript(cut);
 }
 
 // Opening a file or the editor's text checks it and then loads it, and both
-// read and normalise the same bytes. The check's text is kept for the load
-// that follows, which takes it only when it reads the very same bytes the
-// same way.
+// read and normalise the same bytes; the same bytes are also checked as a
+// file and as text in turn (a script saved and reopened, or the Script page
+// re-parsed). The normalised text of a script a check accepts is kept for
+// the load or check that follows, which takes it only when it reads the
+// very same bytes, and the text the scan read from it when it reads them
+// the same way.
 struct TCheckedScript {
-  Source From = Source::None;
   QByteArray Script;
-  QByteArray Normalised;
+  QByteArray Normalised;  // NormaliseScript(Script)
+  Source From = Source::None;
+  QByteArray Scanned;  // ForSource(Normalised, From)
 };
 
-// The text normalised from script as the last check left it, else anew.
-QByteArray NormalisedAgain(const TCheckedScript& checked, const QByteArray& script,
-                           Source source) {
-  if (checked.From == source && !checked.Script.isNull() && checked.Script == script) {
-    return checked.Normalised;
+// The script checked now: normalised as the last check left it, else anew.
+TCheckedScript CheckedAgain(const TCheckedScript& checked, const QByteArray& script,
+                            Source source) {
+  if (!checked.Script.isNull() && checked.Script == script) {
+    if (checked.From == source) return checked;
+    return {checked.Script, checked.Normalised, source, ForSource(checked.Normalised, source)};
   }
-  return NormalisedSource(script, source);
+  QByteArray normalised = NormaliseScript(script);
+  QByteArray scanned = ForSource(normalised, source);
+  return {script, std::move(normalised), source, std::move(scanned)};
 }
 
 TCheckedScript& LastChecked() {
@@ -222,7 +241,7 @@ TCheckedScript& LastChecked() {
 // The normalised text a load reads: for a file the check's when it read
 // the same bytes. What the check kept goes with the load in any case.
 QByteArray NormalisedForLoad(const QByteArray& script, Source source) {
-  return NormalisedAgain(std::exchange(LastChecked(), TCheckedScript{}), script, source);
+  return CheckedAgain(std::exchange(LastChecked(), TCheckedScript{}), script, source).Scanned;
 }
 
 void ShowCorruptFile(bool NonEncoded) {
@@ -235,16 +254,17 @@ void ShowCorruptFile(bool NonEncoded) {
 // lines[n]. CR LF, a lone CR and a lone LF each end one line.
 std::vector<int> MarkLines(const QByteArray& script) {
   std::vector<int> lines;
+  // The library finds the marks and counts the line ends between them, far
+  // faster than a look at every byte here. A CR LF holds no "!", so none
+  // is split between two stretches.
+  const QByteArrayView text(script);
   int line = 1;
-  const qsizetype size = script.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    const char ch = script[i];
-    if (ch == '!') {
-      lines.push_back(line);
-    } else if (ch == '\n' || ch == '\r') {
-      ++line;
-      if (ch == '\r' && i + 1 < size && script[i + 1] == '\n') ++i;
-    }
+  qsizetype from = 0;
+  for (qsizetype mark = text.indexOf('!'); mark >= 0; mark = text.indexOf('!', mark + 1)) {
+    const QByteArrayView between = text.sliced(from, mark - from);
+    line += int(between.count('\r') + between.count('\n') - between.count("\r\n"));
+    lines.push_back(line);
+    from = mark + 1;
   }
   return lines;
 }
@@ -279,7 +299,7 @@ void RemoveIdleTeams(TMissionData& data) {
   const QString teamWord = rsteam + QStringLiteral(" ");
   int teams = 0;
   for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-    if (tree->topLevelItem(i)->text(0).startsWith(teamWord)) ++teams;
+    if (NodeCaption(tree->topLevelItem(i)).startsWith(teamWord)) ++teams;
   }
   while (n <= teams) {
     // The reader has just looked up every team; its answers save a walk
@@ -301,13 +321,13 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
                                   bool NonEncoded) {
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) return true;
+  // What a check keeps is freed as soon as it refuses the script: nothing
+  // of a refused script stays behind.
+  TCheckedScript& last = LastChecked();
   if (source == Source::Text) {
-    QByteArray normalised = NormalisedAgain(LastChecked(), Text, source);
-    if (ReadsSetMap(normalised)) {
-      LastChecked() = TCheckedScript{source, Text, std::move(normalised)};
-      return true;
-    }
-    LastChecked() = TCheckedScript{};
+    last = CheckedAgain(last, Text, source);
+    if (ReadsSetMap(last.Scanned)) return true;
+    last = TCheckedScript{};
     prompts::error(QString(), rserrormissioniscorruptnotfile);
     return false;
   }
@@ -321,12 +341,9 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   }
   // Checking the same bytes again (a file reopened, or saved as another
   // kind and checked once more) gives the text the last check made.
-  QByteArray normalised = NormalisedAgain(LastChecked(), script, source);
-  if (ReadsSetMap(normalised)) {
-    LastChecked() = TCheckedScript{source, script, std::move(normalised)};
-    return true;
-  }
-  LastChecked() = TCheckedScript{};
+  last = CheckedAgain(last, script, source);
+  if (ReadsSetMap(last.Scanned)) return true;
+  last = TCheckedScript{};
   ShowCorruptFile(NonEncoded);
   return false;
 }
@@ -394,9 +411,21 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
     bool comment = false;    // i is behind a "//" of its line
     while (i < size) {
       if (text[i] != '!') {
-        if (text[i] == '\r') comment = false;
-        if (text[i] == '/' && i + 1 < size && text[i + 1] == '/') comment = true;
-        ++i;
+        // On to the next command, found by the library; of the text
+        // passed, only a "//" after its last CR says whether the command
+        // stands in a line comment.
+        const qsizetype next = text.indexOf('!', i);
+        const qsizetype end = next < 0 ? size : next;
+        // The CR is sought in the text passed only, not back to the start.
+        const QByteArrayView passed = QByteArrayView(text).sliced(i, end - i);
+        const qsizetype cr = passed.lastIndexOf(QByteArrayView("\r"));
+        const bool slashes = passed.sliced(cr + 1).contains("//");
+        if (cr >= 0) {
+          comment = slashes;
+        } else if (slashes) {
+          comment = true;
+        }
+        i = end;
         continue;
       }
       const int line = mark < lines.size() ? lines[mark] : 0;
@@ -405,11 +434,9 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       // last-but-one character of the next fifty.
       const qsizetype window = qMin<qsizetype>(50, size - i);
       qsizetype blank = -1;
-      for (qsizetype k = 1; k <= window - 2; ++k) {
-        if (text[i + k] == ' ') {
-          blank = k;
-          break;
-        }
+      if (window - 2 >= 1) {
+        const qsizetype at = QByteArrayView(text).sliced(i + 1, window - 2).indexOf(' ');
+        if (at >= 0) blank = at + 1;
       }
       if (blank <= 1) {  // no token, or a lone "!"
         ++i;

@@ -10,6 +10,7 @@
 #include "mission/umissionobjects_words.h"
 #include "mission/ustrings.h"
 #include "platform/codepage.h"
+#include "platform/madetext.h"
 #include "script/umissionread.h"
 #include "script/umissionread_commands.h"
 #include "script/umissionread_nodes.h"
@@ -102,13 +103,20 @@ QString Caption(const Pieces&... pieces) {
 }
 
 QString Num(qint64 n) { return QString::number(n); }
-QString TeamPrefix(qint64 team) { return rsteam + QStringLiteral(" ") + Num(team); }
+// Made once for each of the usual team numbers and the team word in use.
+QString TeamPrefix(qint64 team) {
+  static madetext::JoinedByNumber<65> made;
+  const madetext::Digits digits(team);
+  return made.Of(team, {rsteam, u" ", digits.View()});
+}
 
 
-// "0" to "3" exactly: an AI troop group; anything else passes the command over.
-int AIGroupWord(QByteArrayView word) {
+// "0" to "3" exactly: an AI troop group; anything else passes the command
+// over (-1).
+int AIGroupWord(TCommandContext& c, QByteArrayView word) {
   if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') return word[0] - '0';
-  throw TPassOver{};
+  c.PassOver();
+  return -1;
 }
 
 const QString& AIGroupLabel(int group) {
@@ -125,8 +133,9 @@ TGenericMissionObject* ObjectOf(QTreeWidgetItem* node) {
   return obj;
 }
 
-TGenericMissionObject* TeamRoot(QTreeWidgetItem* team) {
-  if (!team) throw TPassOver{};
+// The team's object; a missing team passes the command over (nullptr).
+TGenericMissionObject* TeamRoot(TCommandContext& c, QTreeWidgetItem* team) {
+  if (!team) return c.PassOver();
   return ObjectOf(team);
 }
 
@@ -157,9 +166,14 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
   AddValueNode(generic, rsmapfile + Sep() + QStringLiteral("\"") + map + QStringLiteral("\""), 1,
            hvoSetMap)
       ->MapFile = map;
+  // Every load builds these captions.
+  static madetext::JoinedByNumber<2> typeCaptions;
+  static madetext::Joined clearAll, centreAt, allowAll;
   const THoVMissionTypes type = multiplayer ? hovmMultiplayer : hovmNormal;
-  AddValueNode(generic, rsmissiontype + Sep() + ListName(&THoVDialogTextObject::MissionTypeNames, type),
-           multiplayer ? 145 : 121, hvoAllFighting)
+  AddValueNode(generic,
+               typeCaptions.Of(multiplayer, {rsmissiontype, Sep(),
+                                             ListName(&THoVDialogTextObject::MissionTypeNames, type)}),
+               multiplayer ? 145 : 121, hvoAllFighting)
       ->MissionType = type;
   AddGroupNode(generic, rsanimals, 54, hvoAnimals);
 
@@ -174,23 +188,28 @@ void FillGeneric(const TCommandContext& c, TMissionTreeNode* generic, bool multi
 
   AddGroupNode(generic, rswarestoall, 96, hvoWareToAll);
   AddGroupNode(generic, rsclearups, 98, hvoClearUp);
-  AddValueNode(generic, rsclearentiremap + Sep() + rsnoreal, 149, hvoClearAll)->Enabled = false;
+  AddValueNode(generic, clearAll.Of({rsclearentiremap, Sep(), rsnoreal}), 149, hvoClearAll)->Enabled =
+      false;
   AddGroupNode(generic, rsgoals, 124, hvoGoal);
   AddGroupNode(generic, rslostgoals, 123, hvoLostGoal);
   AddGroupNode(generic, rsmessages, 125, hvoSendMessage);
   TGenericMissionObject* centre =
-      AddValueNode(generic, rscenterscreenat + QStringLiteral(" 1,1"), 38, hvoCenterScreen);
+      AddValueNode(generic, centreAt.Of({rscenterscreenat, u" 1,1"}), 38, hvoCenterScreen);
   centre->ChildType = hvoCenterScreen;
   centre->X = 1;
   centre->Y = 1;
   AddGroupNode(generic, rsblockedbuildings, 64, hvoBlockHouse);
   AddGroupNode(generic, rsallowedbuildings, 65, hvoAllowHouse);
-  AddValueNode(generic, rsallowallbuildings + Sep() + rsnoreal, 126, hvoAllowAllBuildings)->Enabled =
-      false;
+  AddValueNode(generic, allowAll.Of({rsallowallbuildings, Sep(), rsnoreal}), 126,
+               hvoAllowAllBuildings)
+      ->Enabled = false;
 }
 
 void BuildGeneric(TCommandContext& c, bool multiplayer) {
-  if (!c.Tree) throw TPassOver{};
+  if (!c.Tree) {
+    c.PassOver();
+    return;
+  }
   // Built apart and added whole: the tree's model then reports one change.
   std::unique_ptr<TMissionTreeNode> generic = NewTreeNode(rsgeneric, 122);
   FillGeneric(c, generic.get(), multiplayer);
@@ -216,20 +235,26 @@ void SetMap(TCommandContext& c) {
 
 // Teams are built for the kind of mission of the moment: a second set of
 // them, or a change to multiplayer after them, would leave teams the writer
-// cannot write, and the mission could never be saved.
-void RequireNoTeams(const TCommandContext& c) {
-  if (c.Data.CountTeamNodes() > 0) throw TPassOver{};
+// cannot write, and the mission could never be saved. False when the
+// command is passed over.
+bool RequireNoTeams(TCommandContext& c) {
+  if (c.Data.CountTeamNodes() == 0) return true;
+  c.PassOver();
+  return false;
 }
 
 void SetMultiplayer(TCommandContext& c) {
-  RequireNoTeams(c);
+  if (!RequireNoTeams(c)) return;
   CurrentTeam = 0;
   BuildGeneric(c, true);
 }
 
 void SetTactic(TCommandContext& c) {
   QTreeWidgetItem* node = c.Find(rsmissiontype, nullptr);
-  if (!node) throw TPassOver{};
+  if (!node) {
+    c.PassOver();
+    return;
+  }
   TGenericMissionObject* obj = ObjectOf(node);
   const bool multiplayer = c.Multiplayer();
   const THoVMissionTypes type = multiplayer ? hovmMultiplayerAllFighting : hovmAllFighting;
@@ -239,8 +264,11 @@ void SetTactic(TCommandContext& c) {
 }
 
 void SetMaxPlayer(TCommandContext& c) {
-  if (!c.Tree) throw TPassOver{};
-  RequireNoTeams(c);
+  if (!c.Tree) {
+    c.PassOver();
+    return;
+  }
+  if (!RequireNoTeams(c)) return;
   const bool multiplayer = c.Multiplayer();
   int n = qMin(c.Number(0, 2), 8);
   if (multiplayer) n = qMin(n, 6);
@@ -273,7 +301,8 @@ void SetCurrPlayer(TCommandContext& c) {
   const int i = c.Number(0, 0);
   CurrentTeam = i;
   QTreeWidgetItem* team = c.Find(TeamPrefix(qint64(i) + 1), nullptr);
-  TGenericMissionObject* root = TeamRoot(team);
+  TGenericMissionObject* root = TeamRoot(c, team);
+  if (!root) return;
   if (!c.Multiplayer()) root->Enabled = true;
   root->Comment = c.C;
   if (root->TeamType == httHuman) team->setText(0, HumanCaption(qint64(i) + 1, c.C));
@@ -282,7 +311,8 @@ void SetCurrPlayer(TCommandContext& c) {
 void SetHumanPlayer(TCommandContext& c) {
   const qint64 number = qint64(c.Number(0, 0)) + 1;
   QTreeWidgetItem* team = c.Find(TeamPrefix(number), nullptr);
-  TGenericMissionObject* root = TeamRoot(team);
+  TGenericMissionObject* root = TeamRoot(c, team);
+  if (!root) return;
   team->setText(0, HumanCaption(number, root->Comment));
   SetNodePicture(team, 2);
   root->TeamType = httHuman;
@@ -290,7 +320,8 @@ void SetHumanPlayer(TCommandContext& c) {
 
 void SetAIPlayer(TCommandContext& c) {
   QTreeWidgetItem* team = c.T();
-  TGenericMissionObject* root = TeamRoot(team);
+  TGenericMissionObject* root = TeamRoot(c, team);
+  if (!root) return;
   if (!c.Find(rsai, team)) {
     team->setText(0, Caption(TeamPrefix(qint64(CurrentTeam) + 1), u" (", rsai, u")",
                              WithComment(root->Comment)));
@@ -301,6 +332,7 @@ void SetAIPlayer(TCommandContext& c) {
   // The writer gives the team number to an AI that builds smartly.
   if (ScriptNumber(c.P[0], -1) == -1) return;
   QTreeWidgetItem* node = c.Under(c.Under(team, rsai), rsaiautobuild);
+  if (!node) return;
   ObjectOf(node)->AutoBuild = true;
   node->setText(0, rsaiautobuild + Sep() + rssmart);
   SetNodePicture(node, 152);
@@ -329,6 +361,7 @@ void AddObjectNode(const TCommandContext& c, QTreeWidgetItem* Group, const QStri
 void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, const QString& title,
                int picture) {
   QTreeWidgetItem* place = c.Under(c.TL(), group);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(kind);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
@@ -338,8 +371,12 @@ void PlaceTile(TCommandContext& c, THoVObjectType kind, const QString& group, co
 void SetHouse(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = c.Under(c.TL(), rsbuildings);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoBuilding);
   obj->Comment = c.C;
   obj->BuildingType = THoVBuildingTypes(type);
@@ -361,11 +398,15 @@ void SetUnit(TCommandContext& c) {
     return;
   }
   const bool animal = code >= 24 && code <= 31;
-  if (!animal && (code < 0 || code > 13)) throw TPassOver{};
-  const int type = GameCodeToType(code, animal ? hvoAnimals : hvoUnit);
-  if (type < 0) throw TPassOver{};
+  const int type =
+      animal || (code >= 0 && code <= 13) ? GameCodeToType(code, animal ? hvoAnimals : hvoUnit) : -1;
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = animal ? c.Under(c.GenericList(c.G()), rsanimals)
                                   : c.Under(c.TL(), rsunits);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit);
   obj->Comment = c.C;
   if (animal) {
@@ -384,8 +425,12 @@ void SetUnit(TCommandContext& c) {
 void SetGroup(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = TroopCodeToType(code);
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = c.Under(c.TL(), rstroops);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoTroups);
   obj->Comment = c.C;
   obj->TroopType = THoVTroupTypes(type);
@@ -406,9 +451,15 @@ void SetGroup(TCommandContext& c) {
 }
 
 void ClearUp(TCommandContext& c) {
-  if (TeamRoot(c.T())->TeamType == httAI || !c.G()) throw TPassOver{};
+  const TGenericMissionObject* root = TeamRoot(c, c.T());
+  if (!root) return;
+  if (root->TeamType == httAI || !c.G()) {
+    c.PassOver();
+    return;
+  }
   if (c.P[0] == "255") {
     QTreeWidgetItem* node = c.Under(c.GL(), rsclearentiremap);
+    if (!node) return;
     TGenericMissionObject* obj = ObjectOf(node);
     node->setText(0, rsclearentiremap + Sep() + rsyesreal);
     SetNodePicture(node, 150);
@@ -416,6 +467,7 @@ void ClearUp(TCommandContext& c) {
     return;
   }
   QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), rsclearups);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoClearUp);
   obj->Comment = c.C;
   obj->Radius = c.Number(2, 1);
@@ -427,8 +479,10 @@ void ClearUp(TCommandContext& c) {
 }
 
 void SetAIDefence(TCommandContext& c) {
-  const int group = AIGroupWord(c.P[3]);
+  const int group = AIGroupWord(c, c.P[3]);
+  if (group < 0) return;
   QTreeWidgetItem* place = c.Under(c.T(), rsaidefencepositions);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoAIDefence);
   obj->Comment = c.C;
   obj->AITroopType = THoVAITroupTypes(group);
@@ -447,33 +501,46 @@ void SetAIDefence(TCommandContext& c) {
 void UnitByStock(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = GameCodeToType(code, hvoUnitByStoreHouse);
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = c.Under(c.TL(), rsunitsatstorehouse);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoUnitByStoreHouse);
   obj->UnitType = THoVUnitsTypes(type);
   AddObjectNode(c, place, ListName(&THoVDialogTextObject::UnitNames, type), code + 40, obj, true);
 }
 
-// Building lists are for human and multiplayer teams only.
-void RequireBuildingTeam(TCommandContext& c) {
-  const TTeamTypes kind = TeamRoot(c.T())->TeamType;
-  if (kind != httHuman && kind != httMultiplayer) throw TPassOver{};
+// Building lists are for human and multiplayer teams only. False when the
+// command is passed over.
+bool RequireBuildingTeam(TCommandContext& c) {
+  const TGenericMissionObject* root = TeamRoot(c, c.T());
+  if (!root) return false;
+  if (root->TeamType == httHuman || root->TeamType == httMultiplayer) return true;
+  c.PassOver();
+  return false;
 }
 
 void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group) {
-  RequireBuildingTeam(c);
+  if (!RequireBuildingTeam(c)) return;
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), group);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(kind);
   obj->BuildingType = THoVBuildingTypes(type);
   AddObjectNode(c, place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6, obj, true);
 }
 
 void ReleaseAllHouses(TCommandContext& c) {
-  RequireBuildingTeam(c);
+  if (!RequireBuildingTeam(c)) return;
   QTreeWidgetItem* node = c.Under(c.GL(), rsallowallbuildings);
+  if (!node) return;
   node->setText(0, rsallowallbuildings + Sep() + rsyesreal);
   SetNodePicture(node, 127);
   TGenericMissionObject* obj = NodeData(node);
@@ -487,21 +554,24 @@ void ReleaseAllHouses(TCommandContext& c) {
 void AddWare(TCommandContext& c, THoVObjectType kind) {
   const int code = c.Number(0, 1);
   const int type = WareCodeToType(code);
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   const int amount = LimitTo30000(c.Number(1, 0));
   QTreeWidgetItem* place = nullptr;
   if (kind == hvoWareToAll) {
     QTreeWidgetItem* group = c.Under(c.G(), rswarestoall);
-    if (c.Multiplayer()) {
+    if (group && c.Multiplayer()) {
       const int level = c.Data.StartingSuppliesLevel;
-      if (level < 0 || level > 2) throw TPassOver{};
-      group = c.Find(SupplyLevelPrefix(level), group);
-      if (!group) throw TPassOver{};
+      group = level < 0 || level > 2 ? nullptr : c.Find(SupplyLevelPrefix(level), group);
+      if (!group) c.PassOver();
     }
     place = group;
   } else {
     place = c.Under(c.TL(), kind == hvoWareToSecond ? rswarestosecond : rswares);
   }
+  if (!place) return;
   auto* obj = new TGenericMissionObject(kind);
   obj->WareType = THoVWareTypes(type);
   obj->Amount = amount;
@@ -516,8 +586,14 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
 void AddWeapon(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = WeaponCodeToType(code);
-  if (type < 0) throw TPassOver{};
-  QTreeWidgetItem* place = c.Under(c.TL(), QStringLiteral(" ") + rsweapons);
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
+  // The same string each time: the node cache knows it without hashing it.
+  static madetext::Joined weapons;
+  QTreeWidgetItem* place = c.Under(c.TL(), weapons.Of({u" ", rsweapons}));
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoWeapon);
   obj->WeaponType = THoVWeaponTypes(type);
   obj->Amount = c.Number(1, 1);
@@ -528,8 +604,12 @@ void AddWeapon(TCommandContext& c) {
 
 void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int picture) {
   const int type = GoalCodeToType(c.Number(0, 1));
-  if (type < 0) throw TPassOver{};
+  if (type < 0) {
+    c.PassOver();
+    return;
+  }
   QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), group);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(kind);
   obj->GoalStatus = THoVGoalStatusTypes(c.Number(1, 1));
   obj->GoalType = THoVGoalTypes(type);
@@ -551,6 +631,7 @@ void AddGoalOrMessage(TCommandContext& c) {
     return;
   }
   QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), rsmessages);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoSendMessage);
   obj->Comment = c.C;
   obj->MessageIndex = c.Number(2, 1);
@@ -566,6 +647,7 @@ void AddGoalOrMessage(TCommandContext& c) {
 
 void CenterScreen(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.GT(), rscenterscreenat);
+  if (!node) return;
   node->setText(0, Caption(rscenterscreenat, u" ", XY(c, 0, 1)));
   SetNodePicture(node, 38);
   ReplaceObject(node, hvoCenterScreen, [&](TGenericMissionObject& o) {
@@ -576,6 +658,7 @@ void CenterScreen(TCommandContext& c) {
 
 void AIStartPosition(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rsaistartposition);
+  if (!node) return;
   TGenericMissionObject* obj = ObjectOf(node);
   node->setText(0, Caption(rsaistartposition, Sep(), XY(c, 0, 1)));
   obj->X = c.Number(0, 1);
@@ -584,6 +667,7 @@ void AIStartPosition(TCommandContext& c) {
 
 void AINoBuild(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rsaiautobuild);
+  if (!node) return;
   node->setText(0, rsaiautobuild + Sep() + rsnoreal);
   SetNodePicture(node, 128);
   ReplaceObject(node, hvoAINoBuild, [](TGenericMissionObject& o) {
@@ -595,6 +679,7 @@ void AINoBuild(TCommandContext& c) {
 // The one-number AI settings of "!SET_AI_CHARACTER".
 void AISetting(TCommandContext& c, const QString& label, int picture) {
   QTreeWidgetItem* node = c.Under(c.T(), label);
+  if (!node) return;
   if (c.Code == hvoAIMaxTroups) {
     ReplaceObject(node, hvoAIMaxTroups, [&](TGenericMissionObject& o) { o.Amount = c.Number(0, 1); });
   } else {
@@ -605,8 +690,10 @@ void AISetting(TCommandContext& c, const QString& label, int picture) {
 }
 
 void TroupParam(TCommandContext& c) {
-  const int group = AIGroupWord(c.P[0]);
+  const int group = AIGroupWord(c, c.P[0]);
+  if (group < 0) return;
   QTreeWidgetItem* node = c.Under(c.T(), AIGroupLabel(group));
+  if (!node) return;
   node->setText(0, Caption(AIGroupLabel(group), Sep(), ShownWord(c, 2), u" ", rsrows, u", ",
                            ShownWord(c, 1), u" ", rsmen));
   ReplaceObject(node, hvoDefenceFormation, [&](TGenericMissionObject& o) {
@@ -618,13 +705,18 @@ void TroupParam(TCommandContext& c) {
 
 void SetAlliance(TCommandContext& c) {
   QTreeWidgetItem* team = c.T();
-  if (!team) throw TPassOver{};
-  QTreeWidgetItem* alliances = c.Find(rsalliances, team);
-  if (!alliances) throw TPassOver{};
+  QTreeWidgetItem* alliances = team ? c.Find(rsalliances, team) : nullptr;
+  if (!alliances) {
+    c.PassOver();
+    return;
+  }
   const int other = c.Number(0, 1);
   const QString entryPrefix = QStringLiteral(" ") + TeamPrefix(qint64(other) + 1);
   QTreeWidgetItem* entry = c.Find(entryPrefix, alliances);
-  if (!entry) throw TPassOver{};
+  if (!entry) {
+    c.PassOver();
+    return;
+  }
   // Every entry starts as an enemy; only an alliance changes it.
   if (c.Number(1, 1) != 1) return;
   entry->setText(0, entryPrefix + Sep() + ListName(&THoVDialogTextObject::AllyNames, hvalAllied));
@@ -637,6 +729,7 @@ void SetAlliance(TCommandContext& c) {
 
 void SetNewRemap(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rscolor);
+  if (!node) return;
   // The eight numbers of its own line: a short line must not take the
   // words of the next one, nor its own comment, where the writer puts the
   // colour's name, nor a command that follows on the line (else every save
@@ -671,6 +764,7 @@ void SetNewRemap(TCommandContext& c) {
 
 void SetMapColor(TCommandContext& c) {
   QTreeWidgetItem* node = c.Under(c.T(), rsminimapcolor);
+  if (!node) return;
   const int index = c.Number(0, 1);
   const THoVColorTypes colour = ColorIndexToColor(index);
   QString caption = rsminimapcolor + Sep() + ColourName(colour);
@@ -686,13 +780,16 @@ void SetMapColor(TCommandContext& c) {
 // ---------------------------------------------------------------------------
 // Qualifiers of the last building or troop group of the team and level
 
+// The object of the group's last node; nullptr when the command is passed
+// over.
 TGenericMissionObject* LastOf(TCommandContext& c, const QString& group, QTreeWidgetItem** node) {
   QTreeWidgetItem* parent = c.Under(c.TL(), group);
+  if (!parent) return nullptr;
   // The node cache may still hold the group's last nodes.
   const int count = parent->childCount();
   *node = c.Data.ReaderNodes ? c.Data.ReaderNodes->LastChild(parent)
                              : (count > 0 ? parent->child(count - 1) : nullptr);
-  if (!*node) throw TPassOver{};
+  if (!*node) return c.PassOver();
   return ObjectOf(*node);
 }
 
@@ -704,7 +801,9 @@ QStringView CutCaption(const QString& caption) {
 
 void Qualify(TCommandContext& c) {
   QTreeWidgetItem* node = nullptr;
-  TGenericMissionObject* obj = nullptr;
+  TGenericMissionObject* obj =
+      LastOf(c, c.Code == hvoBuildingDamage ? rsbuildings : rstroops, &node);
+  if (!obj) return;
   // The object's caption up to its comment, then what was added, then the
   // comment again.
   auto show = [&](const auto&... added) {
@@ -713,12 +812,10 @@ void Qualify(TCommandContext& c) {
   };
   switch (c.Code) {
     case hvoBuildingDamage:
-      obj = LastOf(c, rsbuildings, &node);
       obj->Damage = c.Number(0, 1);
       show(u" ", rswithdamage, u" ", ShownWord(c, 0));
       break;
     case hvoMoveTroups:
-      obj = LastOf(c, rstroops, &node);
       obj->Moving = true;
       obj->MoveX = c.Number(0, 1);
       obj->MoveY = c.Number(1, 1);
@@ -726,14 +823,12 @@ void Qualify(TCommandContext& c) {
       show(rsmovingto, u" ", XY(c, 0, 1));
       break;
     case hvoTroupAttack:
-      obj = LastOf(c, rstroops, &node);
       obj->Attacking = true;
       obj->AttackX = c.Number(0, 1);
       obj->AttackY = c.Number(1, 1);
       show(rsattacking, u" ", XY(c, 0, 1));
       break;
     default:  // hvoTroupFood
-      obj = LastOf(c, rstroops, &node);
       obj->FullCondition = true;
       show(u" ", rsonfullhealth);
       break;
@@ -746,6 +841,7 @@ void Qualify(TCommandContext& c) {
 void CopyAIAttack(TCommandContext& c) {
   const TMissionData& d = c.Data;
   QTreeWidgetItem* place = c.Under(c.T(), rsaiattacks);
+  if (!place) return;
   auto* obj = new TGenericMissionObject(hvoAIAttack);
   // Type and target are kept as read, also outside their lists, so that
   // they are written back unchanged.

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <cstddef>
 
 #include "mission/hovtypes.h"
 #include "mission/udialogtext.h"
@@ -16,11 +17,6 @@ class QTreeWidgetItem;
 class TMissionData;
 
 namespace missionread {
-
-// Thrown by a command that does not apply (its team, level or "Generic"
-// node is missing, its game code is unknown, its precondition fails): the
-// command is passed over without a report.
-struct TPassOver {};
 
 struct TCommandContext {
   TMissionData& Data;
@@ -35,6 +31,24 @@ struct TCommandContext {
   // or into literals. A word kept beyond the command is copied.
   std::array<QByteArrayView, 8> P;
   QString C;  // the line comment
+  // Set by a command that does not apply (its team, level or "Generic"
+  // node is missing, its game code is unknown, its precondition fails),
+  // which then returns at once: the command is passed over without a
+  // report. A flag rather than an exception, since scripts that do not fit
+  // the mission read so far pass over many commands, and a throw and its
+  // unwinding cost more than the command.
+  bool PassedOver = false;
+  // Marks the command passed over; nullptr for a helper that hands a node on.
+  std::nullptr_t PassOver() {
+    PassedOver = true;
+    return nullptr;
+  }
+  // Set, as the command returns at once, where a node that should exist
+  // is missing below an existing place: the access violation Missing would
+  // throw, which the processor raises as thrown unless the load's report
+  // is already shown and the failure only joins its summary (a script of
+  // many such commands would otherwise throw twice for each).
+  const char* Failure = nullptr;
 
   // P[k] as text, and as a number with its default.
   QString Word(int k) const;
@@ -52,12 +66,14 @@ struct TCommandContext {
   QTreeWidgetItem* GT() const;
   // Place, for a goal, message, animal, revealer or building list entry;
   // except that in single player these lists are read from one human
-  // team's block only, and a later human team's lines are passed over.
-  QTreeWidgetItem* GenericList(QTreeWidgetItem* Place) const;
+  // team's block only, and a later human team's lines are passed over
+  // (nullptr).
+  QTreeWidgetItem* GenericList(QTreeWidgetItem* Place);
 
   // The node with Prefix below Place. A missing Place passes the command
-  // over; a missing node below an existing Place is an access violation.
-  QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix) const;
+  // over (nullptr); a missing node below an existing Place is an access
+  // violation (nullptr, with Failure set).
+  QTreeWidgetItem* Under(QTreeWidgetItem* Place, const QString& Prefix);
 };
 
 // "Starting Supplies: " and the name of supply level 0 to 2 (a level out

@@ -33,7 +33,9 @@ QByteArrayView NextWord(const QByteArray& text, qsizetype& pos) {
   pos = qMin(pos, size);
   while (pos < size && text[pos] == kBlank) ++pos;
   const qsizetype start = pos;
-  while (pos < size && text[pos] != kBlank) ++pos;
+  // The word's end found by the library, not byte by byte here.
+  const qsizetype blank = text.indexOf(kBlank, pos);
+  pos = blank < 0 ? size : blank;
   const QByteArrayView word = QByteArrayView(text).sliced(start, pos - start);
   if (pos < size) ++pos;
   return word;
@@ -220,24 +222,24 @@ QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G()
 
 QTreeWidgetItem* TCommandContext::GT() const { return Multiplayer() ? T() : G(); }
 
-QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) const {
+QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) {
   if (Multiplayer()) return Place;
   const TGenericMissionObject* root = NodeData(T());
   if (root && root->TeamType == httHuman) {
     // Each human team's block holds the same lists again: reading them all
     // would double every list on each save and reopen.
-    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) throw TPassOver{};
+    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) return PassOver();
     Data.GenericListsTeam = CurrentTeam;
   }
   return Place;
 }
 
-QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) const {
+QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) {
   // Without its place the command has nowhere to go; a search of the whole
   // tree instead would put it into another team.
-  if (!Place) throw TPassOver{};
+  if (!Place) return Failure ? nullptr : PassOver();
   QTreeWidgetItem* node = Find(Prefix, Place);
-  if (!node) Missing("node not found");
+  if (!node) Failure = "node not found";
   return node;
 }
 
@@ -245,13 +247,29 @@ QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& P
 
 using namespace missionread;
 
+namespace {
+
+// Whether the command failed without a throw. While the load's one report
+// is shown, the failure joins the summary as a thrown one would; otherwise
+// it is thrown, to be reported like any other.
+bool Failed(TMissionData& data, const TCommandContext& c) {
+  if (!c.Failure) return false;
+  if (data.LoadSummary.Active && data.LoadSummary.ReportShown) {
+    data.LoadSummary.Failure = errorKindText(ErrorKind::AccessViolation);
+    return true;
+  }
+  Missing(c.Failure);
+}
+
+}  // namespace
+
 void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
                                   const QByteArray& Command, int Position) {
   // The section is named only in a report: every command passes here.
   bool processing = false;
   try {
     TCommandContext c{*this, HostTreeView(),
-                      Code, Text, Command, Position, {}, {}};
+                      Code, Text, Command, Position, {}, {}, false, nullptr};
     TakeWords(c);
 
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
@@ -261,11 +279,9 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (ReaderNodes && !ReadsThroughNodeCache(c.Code)) ReaderNodes->JoinHeldNodes();
     processing = true;
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
-      try {
-        RunCommandPart(c);
-      } catch (const TPassOver&) {
-        LoadSummary.PassedOver = true;
-      }
+      RunCommandPart(c);
+      if (Failed(*this, c)) return;
+      if (c.PassedOver) LoadSummary.PassedOver = true;
     }
 
     if (Command == "!IF") {
@@ -275,11 +291,9 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (Command == "!ENDIF") StartingSuppliesLevel = 0;
     if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) LoadSummary.PassedOver = true;
     if (Command == "!COPY_AI_ATTACK") {
-      try {
-        CopyAIAttack(c);
-      } catch (const TPassOver&) {
-        LoadSummary.PassedOver = true;
-      }
+      CopyAIAttack(c);
+      if (Failed(*this, c)) return;
+      if (c.PassedOver) LoadSummary.PassedOver = true;
     }
     if (StartsTwoWordKeyword(Command)) {
       QByteArray twoWords;

@@ -25,7 +25,7 @@ TReaderNodeCache::~TReaderNodeCache() {
   } catch (...) {
     // Out of memory while joining: the nodes left over are freed instead,
     // and with them their objects.
-    for (const QList<QTreeWidgetItem*>& nodes : std::exchange(held_, {})) qDeleteAll(nodes);
+    for (const auto& group : std::exchange(held_, {})) qDeleteAll(group.second);
     heldCount_ = 0;
   }
 }
@@ -71,7 +71,7 @@ void TReaderNodeCache::NoteNode(const QTreeWidgetItem* Node, bool Added) {
   // caption changed may match no longer. Only those answers go: forgetting
   // all of them on every renamed team would send the next command's
   // lookups on walks over everything read so far.
-  Forget(Node, Node->text(0));
+  Forget(Node, NodeCaption(Node));
   if (Added) {
     for (int i = 0; i < Node->childCount() && remembered_ > 0; ++i) NoteNode(Node->child(i), true);
   }
@@ -197,19 +197,26 @@ void TReaderNodeCache::AddLast(QTreeWidgetItem* Group, QTreeWidgetItem* Node) {
   // A node that matches a prefix asked for may change a remembered answer:
   // it joins now, after those held for its group, and the tree's report of
   // it has the answer forgotten.
-  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) {
+  if (remembered_ != 0 && MatchesAnyPrefix(NodeCaption(Node))) {
     JoinHeldNodes();
     Group->addChild(Node);
     return;
   }
-  held_[Group].append(Node);
   ++heldCount_;
+  for (auto group = held_.rbegin(); group != held_.rend(); ++group) {
+    if (group->first == Group) {
+      group->second.append(Node);
+      return;
+    }
+  }
+  held_.emplace_back(Group, QList<QTreeWidgetItem*>{Node});
 }
 
 QTreeWidgetItem* TReaderNodeCache::LastChild(QTreeWidgetItem* Group) const {
   if (!Group) return nullptr;
-  const auto held = held_.constFind(Group);
-  if (held != held_.constEnd() && !held->isEmpty()) return held->last();
+  for (auto group = held_.rbegin(); group != held_.rend(); ++group) {
+    if (group->first == Group && !group->second.isEmpty()) return group->second.last();
+  }
   const int count = Group->childCount();
   return count > 0 ? Group->child(count - 1) : nullptr;
 }
@@ -218,14 +225,15 @@ void TReaderNodeCache::CaptionChanged(QTreeWidgetItem* Node) {
   // A node in the tree had the tree report the change; a held one is in
   // none.
   if (!Node || Node->treeWidget() || Node->parent() || heldCount_ == 0) return;
-  if (remembered_ != 0 && MatchesAnyPrefix(Node->text(0))) Join(false);
+  if (remembered_ != 0 && MatchesAnyPrefix(NodeCaption(Node))) Join(false);
 }
 
 void TReaderNodeCache::JoinHeldNodes() { Join(true); }
 
 void TReaderNodeCache::Join(bool LookedAt) {
   if (heldCount_ == 0) return;
-  const auto held = std::exchange(held_, {});
+  std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> held;
+  held.swap(held_);
   heldCount_ = 0;
   // Nodes held only while they matched no prefix asked for change no
   // answer: the tree's reports of them need not be looked at again.
@@ -234,14 +242,16 @@ void TReaderNodeCache::Join(bool LookedAt) {
     bool& joining;
     ~Joined() { joining = false; }
   } joined{joining_};
-  for (auto it = held.begin(); it != held.end(); ++it) {
+  for (const auto& [group, nodes] : held) {
     // No group can have gone while nodes were held for it: everything that
     // removes nodes joins them first. A tree that went took the groups
     // along, and the nodes, in none, go with it.
     if (tree_) {
-      it.key()->addChildren(it.value());
+      group->addChildren(nodes);
     } else {
-      qDeleteAll(it.value());
+      qDeleteAll(nodes);
     }
   }
+  held.clear();
+  if (held_.empty()) held_.swap(held);
 }

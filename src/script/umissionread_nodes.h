@@ -93,8 +93,11 @@ class TReaderNodeCache {
   int remembered_ = 0;                           // answers over all prefixes
   QHash<const QTreeWidgetItem*, int> results_;   // nodes given as answers
   bool holding_ = false;
-  // For each group, its held nodes in order.
-  QHash<QTreeWidgetItem*, QList<QTreeWidgetItem*>> held_;
+  // For each group, its held nodes in order. A load holds nodes for a few
+  // groups at a time, nearly always adding to the one it added to last;
+  // the list of groups keeps its room from one run of held nodes to the
+  // next, where a table was made anew for each.
+  std::vector<std::pair<QTreeWidgetItem*, QList<QTreeWidgetItem*>>> held_;
   qsizetype heldCount_ = 0;
   bool joining_ = false;
 };

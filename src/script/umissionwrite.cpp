@@ -118,7 +118,7 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
     if (Written) *Written = true;
   } catch (...) {
     if (!TMissionData::ReportCaughtError(std::current_exception(), QStringLiteral("Save Function"),
-                                         out.Section, out.LastCommand, failure)) {
+                                         out.Section, out.LastCommand(), failure)) {
       throw;
     }
     result.clear();

@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "mission/hovtypes.h"
@@ -47,6 +49,10 @@ class TCaptionIndex {
   std::vector<QTreeWidgetItem*> nodes_;
   std::vector<QString> captions_;
   std::vector<std::size_t> ends_;  // one past the last descendant of each node
+  // Each node's first character, folded, with its position, in that
+  // order: a search looks only at the nodes that begin with the prefix's
+  // letter, where a whole team's run holds every object of the team.
+  std::vector<std::pair<char16_t, std::size_t>> byLetter_;
   // Where the parents searched so far stand.
   mutable std::unordered_map<QTreeWidgetItem*, std::size_t> positions_;
 };
@@ -61,7 +67,6 @@ class TScriptOut {
 
   QByteArray Text;
   QString Section;
-  QString LastCommand;
 
   TScriptOut& operator<<(const char* Raw) {
     Text += Raw;
@@ -75,15 +80,31 @@ class TScriptOut {
     Text += C;
     return *this;
   }
+  // Written where it goes: a script has a number or more on every line.
   TScriptOut& operator<<(int Number) {
-    Text += QByteArray::number(Number);
+    std::array<char, 16> digits{};
+    const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), Number);
+    Text.append(digits.data(), end.ptr - digits.data());
     return *this;
   }
   // Names, comments and paths go through the program's code page.
   TScriptOut& operator<<(const QString& Words);
 
   void CrLf() { Text += "\r\n"; }
-  void Label(const QString& Command) { LastCommand = Command; }
+  // The command a failure's report names. Nearly every line sets one, most
+  // from a literal (which must outlive the save): that is kept as it is and
+  // made text only for a report.
+  void Label(const char* Command) {
+    labelLiteral_ = Command;
+    label_.clear();
+  }
+  void Label(const QString& Command) {
+    labelLiteral_ = nullptr;
+    label_ = Command;
+  }
+  QString LastCommand() const {
+    return labelLiteral_ ? QString::fromUtf8(labelLiteral_) : label_;
+  }
 
   // The first node whose caption starts with Prefix, among Parent's
   // descendants (the whole tree for nullptr); nullptr when none.
@@ -99,6 +120,8 @@ class TScriptOut {
   const TCaptionIndex& Index() const;
 
   QTreeWidget* tree_;
+  const char* labelLiteral_ = nullptr;
+  QString label_;
   // Made at the first search; the tree does not change while a script is
   // generated.
   mutable std::unique_ptr<TCaptionIndex> index_;

@@ -29,13 +29,17 @@ TCaptionIndex::TCaptionIndex(QTreeWidget* Tree)
   if (!Tree) return;
   QTreeWidgetItem* root = Tree->invisibleRootItem();
   for (int i = 0; i < root->childCount(); ++i) Add(root->child(i));
+  byLetter_.reserve(firsts_.size());
+  for (std::size_t at = 0; at < firsts_.size(); ++at) byLetter_.emplace_back(firsts_[at], at);
+  std::sort(byLetter_.begin(), byLetter_.end());
 }
 
 void TCaptionIndex::Add(QTreeWidgetItem* Node) {
-  QString caption = Node->text(0);
+  QString caption = NodeCaption(Node);
   if (caption.startsWith(teamPrefix_)) ++teamNodes_;
   const std::size_t at = nodes_.size();
-  firsts_.push_back(caption.isEmpty() ? char16_t(0) : Fold(caption[0].unicode()));
+  // at(), not [], which would copy the caption the node shares with it.
+  firsts_.push_back(caption.isEmpty() ? char16_t(0) : Fold(caption.at(0).unicode()));
   nodes_.push_back(Node);
   captions_.push_back(std::move(caption));
   ends_.push_back(0);
@@ -59,8 +63,9 @@ QTreeWidgetItem* TCaptionIndex::Find(const QString& Prefix, QTreeWidgetItem* Par
   if (from >= to) return nullptr;
   if (Prefix.isEmpty()) return nodes_[from];
   const char16_t first = Fold(Prefix[0].unicode());
-  for (std::size_t i = from; i < to; ++i) {
-    if (firsts_[i] == first && FoldedStartsWith(captions_[i], Prefix)) return nodes_[i];
+  for (auto it = std::lower_bound(byLetter_.begin(), byLetter_.end(), std::make_pair(first, from));
+       it != byLetter_.end() && it->first == first && it->second < to; ++it) {
+    if (FoldedStartsWith(captions_[it->second], Prefix)) return nodes_[it->second];
   }
   return nullptr;
 }

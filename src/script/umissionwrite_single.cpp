@@ -15,7 +15,7 @@
 namespace missionwrite {
 
 TScriptOut& TScriptOut::operator<<(const QString& Words) {
-  Text += codepage::toBytes(Words);
+  codepage::appendBytes(Text, Words);
   return *this;
 }
 

@@ -330,6 +330,81 @@ TEST_F(LoadSummaryTest, CountsTheCommandsPassedOverAndNamesTheFirstWithTheirLine
                          "... and 3 more"}));
 }
 
+// Each way a command can fail to apply counts it once, named with its line,
+// without a message: a missing team, place or object, a word or code that
+// names nothing, a team of the wrong kind, and a precondition that fails.
+TEST_F(LoadSummaryTest, EveryKindOfCommandThatCannotApplyIsCountedOnce) {
+  const struct {
+    const char* name;
+    QByteArray script;
+    QStringList lines;
+  } cases[] = {
+      {"team that does not exist",
+       kHeader + "!SET_CURR_PLAYER 5\r\n!SET_HOUSE 11 1 1\r\n!SET_AI_START_POSITION 1 1\r\n"
+                 "!COPY_AI_ATTACK\r\n!SET_HOUSE_DAMAGE 5\r\n",
+       {"Line 8: !SET_CURR_PLAYER 5", "Line 9: !SET_HOUSE 11 1 1", "Line 10: !SET_AI_START_POSITION 1 1",
+        "Line 11: !COPY_AI_ATTACK", "Line 12: !SET_HOUSE_DAMAGE 5"}},
+      {"human team that does not exist", kHeader + "!SET_HUMAN_PLAYER 6\r\n!SET_ALLIANCE 6 1\r\n",
+       {"Line 8: !SET_HUMAN_PLAYER 6", "Line 9: !SET_ALLIANCE 6 1"}},
+      {"group words outside the four",
+       kHeader + "!SET_CURR_PLAYER 1\r\n!SET_AI_DEFENSE 1 1 0 4 5 0\r\n!SET_AI_CHARACTER TROUP_PARAM 7 1 1\r\n",
+       {"Line 9: !SET_AI_DEFENSE 1 1 0 4 5 0", "Line 10: !SET_AI_CHARACTER TROUP_PARAM 7 1 1"}},
+      {"unknown game codes",
+       kHeader + "!SET_UNIT 40 1 1\r\n!SET_UNIT 26 1 1 // a\r\n!SET_GROUP 40 1 1 0 1 1\r\n!ADD_WARE 30 5\r\n"
+                 "!SET_UNIT_BY_STOCK 20\r\n",
+       {"Line 8: !SET_UNIT 40 1 1", "Line 10: !SET_GROUP 40 1 1 0 1 1", "Line 11: !ADD_WARE 30 5",
+        "Line 12: !SET_UNIT_BY_STOCK 20"}},
+      {"more unknown game codes",
+       kHeader + "!ADD_WARE_TO_ALL 30 5\r\n!ADD_WEAPON 3 5\r\n!ADD_LOST_GOAL 2 1 0 1\r\n!BLOCK_HOUSE 26\r\n",
+       {"Line 8: !ADD_WARE_TO_ALL 30 5", "Line 9: !ADD_WEAPON 3 5", "Line 10: !ADD_LOST_GOAL 2 1 0 1",
+        "Line 11: !BLOCK_HOUSE 26"}},
+      {"building lists and revealers of an AI team",
+       kHeader + "!SET_CURR_PLAYER 1\r\n!BLOCK_HOUSE 13\r\n!RELEASE_ALL_HOUSES\r\n!CLEAR_UP 1 1 1\r\n",
+       {"Line 9: !BLOCK_HOUSE 13", "Line 10: !RELEASE_ALL_HOUSES", "Line 11: !CLEAR_UP 1 1 1"}},
+      {"qualifiers before any object", kHeader + "!SEND_GROUP 1 1 1\r\n!ATTACK_POSITION 1 1\r\n!SET_GROUP_FOOD\r\n",
+       {"Line 8: !SEND_GROUP 1 1 1", "Line 9: !ATTACK_POSITION 1 1", "Line 10: !SET_GROUP_FOOD"}},
+      {"a second human team's lists",
+       kHeader + "!ADD_GOAL 1 0 0 1\r\n!SET_CURR_PLAYER 1\r\n!SET_HUMAN_PLAYER 1\r\n!ADD_GOAL 1 0 0 1\r\n"
+                 "!SET_UNIT 25 2 2\r\n",
+       {"Line 11: !ADD_GOAL 1 0 0 1", "Line 12: !SET_UNIT 25 2 2"}},
+      {"teams made twice", kHeader + "!SET_MAX_PLAYER 3\r\n!SET_MULTIPLAYER\r\n",
+       {"Line 8: !SET_MAX_PLAYER 3", "Line 9: !SET_MULTIPLAYER"}},
+      {"before the Generic node", "!SET_UNIT 25 3 4\r\n!SET_TACTIC\r\n!CENTER_SCREEN 5 5\r\n!SET_MAP a.map\r\n",
+       {"Line 1: !SET_UNIT 25 3 4", "Line 2: !SET_TACTIC", "Line 3: !CENTER_SCREEN 5 5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    prompts.clear();
+    const TLoadSummary& summary = Summarise(c.script);
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(summary.Count, c.lines.size());
+    EXPECT_EQ(summary.FirstLines, c.lines);
+  }
+}
+
+// After the load's one report, each command that misses a node it needs
+// joins the summary with its failure, whichever command it is, and the
+// commands after it are read as ever.
+TEST_F(LoadSummaryTest, EveryCommandThatMissesItsNodeAfterTheReportJoinsTheSummary) {
+  const QByteArray first = "!SET_AI_CHARACTER RECRUTS 5\r\n";  // the human team has no AI part
+  const QByteArray commands[] = {
+      "!SET_AI_DEFENSE 1 1 0 0 5 0", "!COPY_AI_ATTACK", "!SET_AI_CHARACTER TROUP_PARAM 1 1 1",
+      "!SET_AI_START_POSITION 3 3", "!SET_AI_CHARACTER MAX_SOLDIER 9",
+  };
+  for (const QByteArray& command : commands) {
+    SCOPED_TRACE(command.toStdString());
+    Reset();
+    prompts.clear();
+    const TLoadSummary& summary = Summarise(kHeader + first + command + "\r\n!SET_STREET 4 4\r\n");
+    EXPECT_EQ(prompts.messages().size(), 1);
+    // The first failure is the report's.
+    EXPECT_EQ(summary.FirstLines,
+              QStringList{"Line 9: " + QString::fromLatin1(command) + " (Access Violation)"});
+    EXPECT_EQ(Captions(Node({"Team 1", "Roads"})), QStringList{"Road at 4,4"});
+  }
+}
+
 TEST_F(LoadSummaryTest, ALoadShowsOneReportAndGathersTheLaterFailuresIntoItsSummary) {
   // Twenty AI settings for the human team, which has no AI part to hold them.
   const QByteArray script = kHeader + QByteArray("!SET_AI_CHARACTER RECRUTS 5\r\n").repeated(20) + "!NOPE\r\n";
