@@ -465,13 +465,9 @@ class TCaptionText {
 
 void TGenericMissionObject::UpdateMapCaption() {
   if (!Node) return;
-  // A node of another kind gives its text as a copy, kept here while the
-  // pieces are compared with it.
-  const QString otherText =
-      Node->type() == TMissionTreeNode::NodeType ? QString() : Node->text(0);
-  const QString& shown = Node->type() == TMissionTreeNode::NodeType
-                             ? static_cast<const TMissionTreeNode*>(Node)->Caption()
-                             : otherText;
+  // Kept while the pieces are compared with it: a shared copy of the
+  // node's own caption, made without allocating.
+  const QString shown = NodeCaption(Node);
   static QString buffer;
   TCaptionText caption(shown, buffer);
   const QLatin1StringView blank(" ");
