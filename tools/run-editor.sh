@@ -3,8 +3,9 @@
 # are passed to the editor, e.g. a mission file to open.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The editor needs no sanitizer tools.
-HOVEDIT_SANITIZE=0 bash tools/setup.sh
+# Only what the editor needs: the tests' libraries and build wait for the
+# test command.
+HOVEDIT_EDITOR_ONLY=1 bash tools/setup.sh
 build_dir=${HOVEDIT_BUILD_DIR:-build}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the editor on a virtual X server (xvfb-run)."
