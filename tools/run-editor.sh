@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 # Only what the editor needs: the tests' libraries and build wait for the
 # test command.
 HOVEDIT_EDITOR_ONLY=1 bash tools/setup.sh
+[ "${HOVEDIT_DRY_RUN:-0}" = 1 ] && exit 0
 build_dir=${HOVEDIT_BUILD_DIR:-build}
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the editor on a virtual X server (xvfb-run)."
