@@ -176,6 +176,35 @@ void AnswerReplace(Fixture& f, const ReplaceCase& c) {
   for (int a : c.answers) f.script.answer(a);
 }
 
+// Runs Replace on the case's text with its answers and checks the whole
+// text, the questions asked, the selection left and the modified mark.
+void RunReplace(const ReplaceCase& c) {
+  using namespace prompts;
+  SCOPED_TRACE(c.name);
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->setPlainText(QString::fromUtf8(c.text));
+  Place(w, c.caret);
+  w.SetFileHasSaved(true);
+  f.script.clear();
+  AnswerReplace(f, c);
+
+  w.mmiReplace->trigger();
+  EXPECT_EQ(w.SynEdit->toPlainText(), QString::fromUtf8(c.result)) << w.SynEdit->toPlainText().toStdString();
+  QStringList expected;
+  for (int i = 0; i < c.questions; ++i) expected << QStringLiteral("Match found. Replace?");
+  if (c.notFound) expected << QStringLiteral("\"") + QString::fromUtf8(c.find) + QStringLiteral("\" Not found.");
+  EXPECT_EQ(f.script.messages(), expected);
+  for (const auto& r : f.script.records()) {
+    if (r.message.text != rsmatchfound) continue;
+    EXPECT_EQ(r.message.buttons, Yes | No | YesToAll | Close);
+  }
+  EXPECT_EQ(w.SynEdit->textCursor().selectionStart(), c.start);
+  EXPECT_EQ(w.SynEdit->textCursor().selectionEnd(), c.end);
+  EXPECT_EQ(w.FileHasSaved, QString::fromUtf8(c.result) == QString::fromUtf8(c.text));
+}
+
 }  // namespace
 
 TEST(ScriptReplace, EachMatchIsOfferedInTurnAndTheAnswersAreFollowed) {
@@ -198,31 +227,29 @@ TEST(ScriptReplace, EachMatchIsOfferedInTurnAndTheAnswersAreFollowed) {
       {"case matched", "A a", 0, "a", "x", true, true, {Yes}, "A x", 1, true, 3, 3},
       {"nothing to replace", "b c", 0, "a", "x", false, true, {}, "b c", 0, true, 0, 0},
   };
-  for (const ReplaceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fixture f;
-    TfrmHoVEd& w = *f.window;
-    w.pcMain->setCurrentWidget(w.tsScript);
-    w.SynEdit->setPlainText(QString::fromUtf8(c.text));
-    Place(w, c.caret);
-    w.SetFileHasSaved(true);
-    f.script.clear();
-    AnswerReplace(f, c);
+  for (const ReplaceCase& c : cases) RunReplace(c);
+}
 
-    w.mmiReplace->trigger();
-    EXPECT_EQ(w.SynEdit->toPlainText(), QString::fromUtf8(c.result));
-    QStringList expected;
-    for (int i = 0; i < c.questions; ++i) expected << QStringLiteral("Match found. Replace?");
-    if (c.notFound) expected << QStringLiteral("\"") + QString::fromUtf8(c.find) + QStringLiteral("\" Not found.");
-    EXPECT_EQ(f.script.messages(), expected);
-    for (const auto& r : f.script.records()) {
-      if (r.message.text != rsmatchfound) continue;
-      EXPECT_EQ(r.message.buttons, Yes | No | YesToAll | Close);
-    }
-    EXPECT_EQ(w.SynEdit->textCursor().selectionStart(), c.start);
-    EXPECT_EQ(w.SynEdit->textCursor().selectionEnd(), c.end);
-    EXPECT_EQ(w.FileHasSaved, QString::fromUtf8(c.result) == QString::fromUtf8(c.text));
-  }
+// A line break in the replacement (as pasted into Replace With) is one
+// character of the editor's text whichever way it was written; the search
+// goes on behind it and no later match is hit beside its place.
+TEST(ScriptReplace, ALineBreakInTheReplacementIsOneCharacterOfTheText) {
+  using namespace prompts;
+  const ReplaceCase cases[] = {
+      {"CR LF, yes to all", "ababab", 0, "ab", "1\r\n2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"CR LF, yes to each", "ababab", 0, "ab", "1\r\n2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"LF, yes to all", "ababab", 0, "ab", "1\n2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"LF, yes to each", "ababab", 0, "ab", "1\n2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"CR, yes to all", "ababab", 0, "ab", "1\r2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"CR, yes to each", "ababab", 0, "ab", "1\r2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"CR LF among script lines, yes to all", "!SET_STREET 1 1\n!SET_STREET 2 2\n!SET_STREET 3 3", 0, "!SET_STREET",
+       "!SET_FIELD 4 4\r\n!SET_STREET", false, true, {YesToAll},
+       "!SET_FIELD 4 4\n!SET_STREET 1 1\n!SET_FIELD 4 4\n!SET_STREET 2 2\n!SET_FIELD 4 4\n!SET_STREET 3 3", 1, false,
+       88, 88},
+      {"two CR LF, yes then no then yes", "a-a-a", 0, "a", "\r\nb\r\n", false, true, {Yes, No, Yes},
+       "\nb\n-a-\nb\n", 3, true, 9, 9},
+  };
+  for (const ReplaceCase& c : cases) RunReplace(c);
 }
 
 TEST(ScriptReplace, YesToAllIsOneUndoStepAndEachYesOneOfItsOwn) {
