@@ -200,6 +200,41 @@ TEST(BridgeEditLineDialogs, ChangedValuesGoIntoTheLineAndAUnitLineGetsTheUnitLis
   EXPECT_EQ(f.text(), "    !SET_UNIT 13 20 14 //Recruit");
 }
 
+// On a line of twenty thousand leading blanks the caret lands on the column
+// each editor operation gives it.
+TEST(BridgeEditLineDialogs, TheCaretLandsOnItsColumnOnAVeryLongLine) {
+  const QString blanks(20000, QLatin1Char(' '));
+  const QString line = blanks + QStringLiteral("!SET_STREET 5 5 !SET_FIELD 1 1");
+  const struct {
+    const char* name;
+    int column;  // of the caret before
+    std::function<void(Fixture&)> edit;
+    int caretLine, caretColumn;
+  } cases[] = {
+      {"Edit Current Line from the line's start", 0, [](Fixture& f) { f.bridge->EditCurrentLine(); }, 1, 20000},
+      {"Edit Current Line from inside the command", 20010, [](Fixture& f) { f.bridge->EditCurrentLine(); }, 1,
+       20015},
+      {"a line added below", 20005,
+       [](Fixture& f) { f.bridge->AddTextAtCurrent(QStringLiteral("!SET_STREET 1 1")); }, 2, 15},
+      {"the line replaced", 20005,
+       [&blanks](Fixture& f) { f.bridge->ReplaceTextAtCurrent(blanks + QStringLiteral("!SET_FIELD 1 1")); }, 1,
+       20005},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.setScript(QStringLiteral("!SET_MAX_PLAYER 2\n") + line, 1);
+    QTextCursor caret = f.editor.textCursor();
+    caret.setPosition(caret.block().position() + c.column);
+    f.editor.setTextCursor(caret);
+    TSeen seen;
+    Answer(f, QDialog::Accepted, seen);
+    c.edit(f);
+    EXPECT_EQ(f.caretLine(), c.caretLine);
+    EXPECT_EQ(f.editor.textCursor().positionInBlock(), c.caretColumn);
+  }
+}
+
 TEST(BridgeEditLineDialogs, MapLineGoesThroughTheMapFileDialog) {
   Fixture f;
   f.setScript(QStringLiteral("  !SET_MAP \"data\\mission\\sMaps\\my map.map\""));
