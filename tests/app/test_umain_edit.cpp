@@ -51,6 +51,15 @@ void Place(TfrmHoVEd& w, int caret) {
   w.SynEdit->setTextCursor(cursor);
 }
 
+// The window on its Script page with Text and the caret at Caret.
+TfrmHoVEd& ShowScript(Fixture& f, const char* Text, int Caret) {
+  TfrmHoVEd& w = *f.window;
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->setPlainText(QString::fromUtf8(Text));
+  Place(w, Caret);
+  return w;
+}
+
 }  // namespace
 
 TEST(ScriptFind, FindNextAndPreviousSelectWhatTheSearchFoundAndSayWhenNothingIs) {
@@ -94,10 +103,7 @@ TEST(ScriptFind, FindNextAndPreviousSelectWhatTheSearchFoundAndSayWhenNothingIs)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    TfrmHoVEd& w = *f.window;
-    w.pcMain->setCurrentWidget(w.tsScript);
-    w.SynEdit->setPlainText(QString::fromUtf8(c.text));
-    Place(w, c.caret);
+    TfrmHoVEd& w = ShowScript(f, c.text, c.caret);
     int number = 0;
     for (const Step& s : c.steps) {
       SCOPED_TRACE(++number);
@@ -185,10 +191,7 @@ void RunReplace(const ReplaceCase& c) {
   using namespace prompts;
   SCOPED_TRACE(c.name);
   Fixture f;
-  TfrmHoVEd& w = *f.window;
-  w.pcMain->setCurrentWidget(w.tsScript);
-  w.SynEdit->setPlainText(QString::fromUtf8(c.text));
-  Place(w, c.caret);
+  TfrmHoVEd& w = ShowScript(f, c.text, c.caret);
   w.SetFileHasSaved(true);
   f.script.clear();
   AnswerReplace(f, c);
