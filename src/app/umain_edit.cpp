@@ -134,7 +134,9 @@ void TfrmHoVEd::mmiReplaceClick() {
       QTextCursor cursor = SynEdit->textCursor();
       cursor.insertText(replacement);
       SynEdit->setTextCursor(cursor);
-      from = at + replacement.size();
+      // The editor stores CR LF, and a CR alone, as one line break: the
+      // search goes on behind what it holds, not behind what was typed.
+      from = cursor.position();
     } else if (answer == prompts::No) {
       // Straight after the declined match, where the next one may begin.
       from = at + find.size();
@@ -146,10 +148,11 @@ void TfrmHoVEd::mmiReplaceClick() {
         qsizetype shift = 0;
         const QString text = EditorText(*SynEdit);
         for (qsizetype match = at; match >= 0; match = SearchText(text, find, match + find.size(), matchCase, false)) {
-          cursor.setPosition(int(match + shift));
-          cursor.setPosition(int(match + shift + find.size()), QTextCursor::KeepAnchor);
+          const int start = int(match + shift);
+          cursor.setPosition(start);
+          cursor.setPosition(int(start + find.size()), QTextCursor::KeepAnchor);
           cursor.insertText(replacement);
-          shift += replacement.size() - find.size();
+          shift += cursor.position() - start - find.size();
         }
         cursor.endEditBlock();
         SynEdit->setTextCursor(cursor);

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <utility>
 
 #include "dialogs/uHoVObjectDialogs_bridge_text.h"
@@ -56,11 +57,31 @@ void THoVEditBridge::MarkModified() {
   if (host_.SetFileHasSaved) host_.SetFileHasSaved(false);
 }
 
+namespace {
+
+// The caret at Column of Block (at its end when the line is shorter), set
+// at once: stepping there character by character takes seconds on a line
+// of some thousand blanks.
+QTextCursor CaretAt(const QTextBlock& Block, int Column) {
+  QTextCursor cursor(Block);
+  cursor.setPosition(Block.position() + std::clamp(Column, 0, Block.length() - 1));
+  return cursor;
+}
+
+}  // namespace
+
+QTextCursor THoVEditBridge::BeginEdit() const {
+  // Undo puts the caret where the cursor stood that opened the edit block:
+  // opened at the caret, undo brings the user back to the change.
+  QTextCursor group = host_.Editor->textCursor();
+  group.beginEditBlock();
+  return group;
+}
+
 void THoVEditBridge::AddTextAtCurrent(const QString& S) {
   QPlainTextEdit* editor = host_.Editor;
-  QTextCursor cursor = editor->textCursor();
+  QTextCursor cursor = BeginEdit();
   const int column = cursor.positionInBlock();
-  cursor.beginEditBlock();
   if (editor->document()->isEmpty()) {
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(S);
@@ -70,24 +91,19 @@ void THoVEditBridge::AddTextAtCurrent(const QString& S) {
     cursor.insertText(QStringLiteral("\n") + S);
   }
   cursor.endEditBlock();
-  cursor.movePosition(QTextCursor::StartOfBlock);
-  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, std::min(column, int(S.size())));
-  editor->setTextCursor(cursor);
+  editor->setTextCursor(CaretAt(cursor.block(), std::min(column, int(S.size()))));
   MarkModified();
 }
 
 void THoVEditBridge::ReplaceTextAtCurrent(const QString& S) {
   QPlainTextEdit* editor = host_.Editor;
-  QTextCursor cursor = editor->textCursor();
+  QTextCursor cursor = BeginEdit();
   const int column = cursor.positionInBlock();
-  cursor.beginEditBlock();
   cursor.movePosition(QTextCursor::StartOfBlock);
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
   cursor.insertText(S);
   cursor.endEditBlock();
-  cursor.movePosition(QTextCursor::StartOfBlock);
-  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, std::min(column, int(S.size())));
-  editor->setTextCursor(cursor);
+  editor->setTextCursor(CaretAt(cursor.block(), std::min(column, int(S.size()))));
   MarkModified();
 }
 
@@ -127,8 +143,14 @@ QString THoVEditBridge::CommandForMessages(THoVObjectType ObjectType, const QStr
 void THoVEditBridge::RewriteCaretLine(const QString& S) {
   QPlainTextEdit* editor = host_.Editor;
   // One undo step for the line, its indentation and a kept second command.
-  QTextCursor group(editor->document());
-  group.beginEditBlock();
+  // The kept command goes in first, so that redo, which leaves the caret
+  // at the last change, leaves it on the rewritten line.
+  QTextCursor group = BeginEdit();
+  if (!line_.Rest.isEmpty()) {
+    QTextCursor below = editor->textCursor();
+    below.movePosition(QTextCursor::EndOfBlock);
+    below.insertText(QStringLiteral("\n") + line_.Rest);
+  }
   ReplaceTextAtCurrent(S);
   QTextCursor cursor = editor->textCursor();
   const int column = cursor.positionInBlock();
@@ -136,16 +158,8 @@ void THoVEditBridge::RewriteCaretLine(const QString& S) {
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.insertText(line_.Indentation);
   }
-  if (!line_.Rest.isEmpty()) {
-    QTextCursor below = cursor;
-    below.movePosition(QTextCursor::EndOfBlock);
-    below.insertText(QStringLiteral("\n") + line_.Rest);
-  }
   group.endEditBlock();
-  cursor.movePosition(QTextCursor::StartOfBlock);
-  cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
-                      std::min(column + int(line_.Indentation.size()), cursor.block().length() - 1));
-  editor->setTextCursor(cursor);
+  editor->setTextCursor(CaretAt(cursor.block(), column + int(line_.Indentation.size())));
 }
 
 bool THoVEditBridge::TakeResult(bool Confirmed, bool FromObject, const QString& Line, TGenericMissionObject* Obj) {

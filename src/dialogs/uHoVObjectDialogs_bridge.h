@@ -18,6 +18,7 @@
 #include "mission/hovtypes.h"
 
 class QPlainTextEdit;
+class QTextCursor;
 class QWidget;
 class TGenericMissionObject;
 
@@ -121,6 +122,9 @@ class THoVEditBridge {
     QString Rest;         // a second command on the same line, kept below
   };
 
+  // Opens one undo step of the editor with a cursor at the caret, so that
+  // undoing it brings the caret back there; the caller ends it.
+  QTextCursor BeginEdit() const;
   // Writes the regenerated caret line, with the edited line's indentation
   // and any second command it carried, as one undo step.
   void RewriteCaretLine(const QString& S);

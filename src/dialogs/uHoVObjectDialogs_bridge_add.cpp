@@ -117,8 +117,7 @@ void THoVEditBridge::DisplayEditAIAttackForm(THoVObjectType ObjectType, THovObje
   bridgerun::NewAttack(record);
   if (!bridgerun::Execute<THoVEditAIAttackDlg>(host_.Owner, ObjectType, record)) return;
   // The block goes in as one undo step, in order below the caret line.
-  QTextCursor group(host_.Editor->document());
-  group.beginEditBlock();
+  QTextCursor group = BeginEdit();
   for (const QString& line : record.GetLines(GetFreeAIAttackSlot())) AddTextAtCurrent(line);
   group.endEditBlock();
 }

@@ -109,6 +109,31 @@ TBlockPlace ReadAttackBlock(const QTextDocument& Document, int CaretLine, THoVEd
   return {};
 }
 
+// The position at the end of Block's text, before its line break.
+int LineEnd(const QTextBlock& Block) { return Block.position() + Block.length() - 1; }
+
+// A line the attack's edit rewrites: a setting or the end tag.
+bool IsBlockLine(const QStringList& Words) {
+  return !Words.isEmpty() && (Words[0] == QLatin1String("!SET_AI_ATTACK") || Words[0] == EndTag);
+}
+
+// What the lines of the block at Place hold besides the attack: every
+// other line as written, and each second command written on one of the
+// attack's lines, in their order.
+QStringList LinesNotOfTheBlock(const QTextDocument& Document, const TBlockPlace& Place) {
+  QStringList kept;
+  for (QTextBlock block = Document.findBlockByNumber(Place.StartLine);
+       block.isValid() && block.blockNumber() <= Place.EndLine; block = block.next()) {
+    if (!IsBlockLine(LineWords(block))) {
+      kept << block.text();
+      continue;
+    }
+    const QString rest = bridgetext::SplitSecondCommand(bridgetext::FromCommand(block.text())).Rest;
+    if (!rest.isEmpty()) kept << rest;
+  }
+  return kept;
+}
+
 }  // namespace
 
 TGenericMissionObject* THoVEditBridge::EditLineAIAttackDlg(THoVObjectType ObjectType, const QStringList&,
@@ -158,27 +183,32 @@ TGenericMissionObject* THoVEditBridge::EditLineAIAttackDlg(THoVObjectType Object
     return Obj;
   }
 
-  // The old block goes and the new one takes its place as one undo step;
-  // the number is chosen once the old block is gone, so the attack keeps
-  // its number unless a lower one is free.
+  // The block's own lines go and the new block takes their place as one
+  // undo step; what else stood among them, and a second command written on
+  // one of them, stays below the new block. The number is chosen once the
+  // old block is gone, so the attack keeps its number unless a lower one is
+  // free.
   QTextDocument* document = editor->document();
-  QTextCursor cursor(document);
-  cursor.beginEditBlock();
-  const QTextBlock first = document->findBlockByNumber(place.StartLine);
-  const QTextBlock last = document->findBlockByNumber(place.EndLine);
-  cursor.setPosition(first.position());
-  cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+  const QStringList kept = LinesNotOfTheBlock(*document, place);
+  QTextCursor cursor = BeginEdit();
+  // The kept lines go in first, so that redo, which leaves the caret at the
+  // last change, leaves it in the new block.
+  if (!kept.isEmpty()) {
+    cursor.setPosition(LineEnd(document->findBlockByNumber(place.EndLine)));
+    cursor.insertText(QLatin1Char('\n') + kept.join(QLatin1Char('\n')));
+  }
+  cursor.setPosition(document->findBlockByNumber(place.StartLine).position());
+  cursor.setPosition(LineEnd(document->findBlockByNumber(place.EndLine)), QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   const QStringList lines = record.GetLines(GetFreeAIAttackSlot());
   cursor.insertText(lines.join(QLatin1Char('\n')));
-  QTextBlock endTag = document->findBlockByNumber(place.StartLine + int(lines.size()) - 1);
+  const QTextBlock endTag = document->findBlockByNumber(place.StartLine + int(lines.size()) - 1);
   if (!line_.Indentation.isEmpty() && !endTag.text().startsWith(line_.Indentation)) {
     QTextCursor indent(endTag);
     indent.insertText(line_.Indentation);
   }
   cursor.endEditBlock();
-  QTextCursor caret(document->findBlockByNumber(place.StartLine + int(lines.size()) - 1));
-  editor->setTextCursor(caret);
+  editor->setTextCursor(QTextCursor(endTag));
   MarkModified();
   return Obj;
 }

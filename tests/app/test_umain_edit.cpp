@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "app/document_fixture.h"
@@ -46,6 +49,15 @@ void Place(TfrmHoVEd& w, int caret) {
   QTextCursor cursor = w.SynEdit->textCursor();
   cursor.setPosition(caret);
   w.SynEdit->setTextCursor(cursor);
+}
+
+// The window on its Script page with Text and the caret at Caret.
+TfrmHoVEd& ShowScript(Fixture& f, const char* Text, int Caret) {
+  TfrmHoVEd& w = *f.window;
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->setPlainText(QString::fromUtf8(Text));
+  Place(w, Caret);
+  return w;
 }
 
 }  // namespace
@@ -91,10 +103,7 @@ TEST(ScriptFind, FindNextAndPreviousSelectWhatTheSearchFoundAndSayWhenNothingIs)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Fixture f;
-    TfrmHoVEd& w = *f.window;
-    w.pcMain->setCurrentWidget(w.tsScript);
-    w.SynEdit->setPlainText(QString::fromUtf8(c.text));
-    Place(w, c.caret);
+    TfrmHoVEd& w = ShowScript(f, c.text, c.caret);
     int number = 0;
     for (const Step& s : c.steps) {
       SCOPED_TRACE(++number);
@@ -176,6 +185,32 @@ void AnswerReplace(Fixture& f, const ReplaceCase& c) {
   for (int a : c.answers) f.script.answer(a);
 }
 
+// Runs Replace on the case's text with its answers and checks the whole
+// text, the questions asked, the selection left and the modified mark.
+void RunReplace(const ReplaceCase& c) {
+  using namespace prompts;
+  SCOPED_TRACE(c.name);
+  Fixture f;
+  TfrmHoVEd& w = ShowScript(f, c.text, c.caret);
+  w.SetFileHasSaved(true);
+  f.script.clear();
+  AnswerReplace(f, c);
+
+  w.mmiReplace->trigger();
+  EXPECT_EQ(w.SynEdit->toPlainText(), QString::fromUtf8(c.result)) << w.SynEdit->toPlainText().toStdString();
+  QStringList expected;
+  for (int i = 0; i < c.questions; ++i) expected << QStringLiteral("Match found. Replace?");
+  if (c.notFound) expected << QStringLiteral("\"") + QString::fromUtf8(c.find) + QStringLiteral("\" Not found.");
+  EXPECT_EQ(f.script.messages(), expected);
+  for (const auto& r : f.script.records()) {
+    if (r.message.text != rsmatchfound) continue;
+    EXPECT_EQ(r.message.buttons, Yes | No | YesToAll | Close);
+  }
+  EXPECT_EQ(w.SynEdit->textCursor().selectionStart(), c.start);
+  EXPECT_EQ(w.SynEdit->textCursor().selectionEnd(), c.end);
+  EXPECT_EQ(w.FileHasSaved, QString::fromUtf8(c.result) == QString::fromUtf8(c.text));
+}
+
 }  // namespace
 
 TEST(ScriptReplace, EachMatchIsOfferedInTurnAndTheAnswersAreFollowed) {
@@ -198,31 +233,29 @@ TEST(ScriptReplace, EachMatchIsOfferedInTurnAndTheAnswersAreFollowed) {
       {"case matched", "A a", 0, "a", "x", true, true, {Yes}, "A x", 1, true, 3, 3},
       {"nothing to replace", "b c", 0, "a", "x", false, true, {}, "b c", 0, true, 0, 0},
   };
-  for (const ReplaceCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    Fixture f;
-    TfrmHoVEd& w = *f.window;
-    w.pcMain->setCurrentWidget(w.tsScript);
-    w.SynEdit->setPlainText(QString::fromUtf8(c.text));
-    Place(w, c.caret);
-    w.SetFileHasSaved(true);
-    f.script.clear();
-    AnswerReplace(f, c);
+  for (const ReplaceCase& c : cases) RunReplace(c);
+}
 
-    w.mmiReplace->trigger();
-    EXPECT_EQ(w.SynEdit->toPlainText(), QString::fromUtf8(c.result));
-    QStringList expected;
-    for (int i = 0; i < c.questions; ++i) expected << QStringLiteral("Match found. Replace?");
-    if (c.notFound) expected << QStringLiteral("\"") + QString::fromUtf8(c.find) + QStringLiteral("\" Not found.");
-    EXPECT_EQ(f.script.messages(), expected);
-    for (const auto& r : f.script.records()) {
-      if (r.message.text != rsmatchfound) continue;
-      EXPECT_EQ(r.message.buttons, Yes | No | YesToAll | Close);
-    }
-    EXPECT_EQ(w.SynEdit->textCursor().selectionStart(), c.start);
-    EXPECT_EQ(w.SynEdit->textCursor().selectionEnd(), c.end);
-    EXPECT_EQ(w.FileHasSaved, QString::fromUtf8(c.result) == QString::fromUtf8(c.text));
-  }
+// A line break in the replacement (as pasted into Replace With) is one
+// character of the editor's text whichever way it was written; the search
+// goes on behind it and no later match is hit beside its place.
+TEST(ScriptReplace, ALineBreakInTheReplacementIsOneCharacterOfTheText) {
+  using namespace prompts;
+  const ReplaceCase cases[] = {
+      {"CR LF, yes to all", "ababab", 0, "ab", "1\r\n2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"CR LF, yes to each", "ababab", 0, "ab", "1\r\n2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"LF, yes to all", "ababab", 0, "ab", "1\n2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"LF, yes to each", "ababab", 0, "ab", "1\n2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"CR, yes to all", "ababab", 0, "ab", "1\r2", false, true, {YesToAll}, "1\n21\n21\n2", 1, false, 9, 9},
+      {"CR, yes to each", "ababab", 0, "ab", "1\r2", false, true, {Yes, Yes, Yes}, "1\n21\n21\n2", 3, true, 9, 9},
+      {"CR LF among script lines, yes to all", "!SET_STREET 1 1\n!SET_STREET 2 2\n!SET_STREET 3 3", 0, "!SET_STREET",
+       "!SET_FIELD 4 4\r\n!SET_STREET", false, true, {YesToAll},
+       "!SET_FIELD 4 4\n!SET_STREET 1 1\n!SET_FIELD 4 4\n!SET_STREET 2 2\n!SET_FIELD 4 4\n!SET_STREET 3 3", 1, false,
+       88, 88},
+      {"two CR LF, yes then no then yes", "a-a-a", 0, "a", "\r\nb\r\n", false, true, {Yes, No, Yes},
+       "\nb\n-a-\nb\n", 3, true, 9, 9},
+  };
+  for (const ReplaceCase& c : cases) RunReplace(c);
 }
 
 TEST(ScriptReplace, YesToAllIsOneUndoStepAndEachYesOneOfItsOwn) {
@@ -257,6 +290,108 @@ TEST(ScriptReplace, FromTheWholeTextOnlyOnceThenFromTheCaret) {
   EXPECT_FALSE(frmReplace->SearchOptions.testFlag(ssoEntireScope));
   EXPECT_EQ(frmReplace->FindText, QStringLiteral("a"));
   EXPECT_EQ(frmReplace->ReplaceText, QStringLiteral("x"));
+}
+
+namespace {
+
+// Sixty lines, line N "!SET_STREET N 1", with some lines replaced.
+QString NumberedScript(const std::map<int, QString>& Lines) {
+  QStringList lines;
+  for (int i = 0; i < 60; ++i) {
+    const auto it = Lines.find(i);
+    lines << (it != Lines.end() ? it->second : QStringLiteral("!SET_STREET %1 1").arg(i));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString AttackLines(const char* Extra) {
+  return QStringLiteral(
+             "!SET_AI_ATTACK TYPE 0 //Repeating\n!SET_AI_ATTACK TOTAL_AMOUNT 20\n%1\n"
+             "!SET_AI_ATTACK TROUP_AMOUNT 0 0 //Melee\n!SET_AI_ATTACK TROUP_AMOUNT 1 0 //Anti-horse\n"
+             "!SET_AI_ATTACK TROUP_AMOUNT 2 0 //Ranged\n!SET_AI_ATTACK TROUP_AMOUNT 3 0 //Mounted\n"
+             "!SET_AI_ATTACK TARGET 0 //Closest Unit\n!COPY_AI_ATTACK 0")
+      .arg(QString::fromUtf8(Extra));
+}
+
+// The caret's line, and whether the caret is in sight.
+int CaretLine(const TfrmHoVEd& w) { return w.SynEdit->textCursor().blockNumber(); }
+bool CaretInSight(const TfrmHoVEd& w) { return w.SynEdit->viewport()->rect().contains(w.SynEdit->cursorRect().center()); }
+
+}  // namespace
+
+// Undo and redo of each edit the program makes in the script leave the
+// caret at the change and bring it into sight, also when the view was
+// scrolled away: undo where the caret stood when the edit began, redo on
+// the last line the edit wrote.
+TEST(ScriptUndo, UndoAndRedoOfTheProgramsEditsLeaveTheCaretAtTheChange) {
+  using namespace prompts;
+  const struct {
+    const char* name;
+    std::map<int, QString> lines;
+    int caret;
+    std::function<void(Fixture&)> edit;
+    int undoLine, redoLine;
+  } cases[] = {
+      {"a command button's line", {}, 40, [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return int(QDialog::Accepted); });
+         f.window->findChild<QPushButton*>(QStringLiteral("btnRoad"))->click();
+       }, 40, 41},
+      {"an attack added by its button", {}, 40, [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return int(QDialog::Accepted); });
+         f.window->findChild<QPushButton*>(QStringLiteral("btnAIMAttack"))->click();
+       }, 40, 48},
+      {"Edit Current Line with a second command", {{40, "  !SET_STREET 40 1 !SET_FIELD 2 2"}}, 40, [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return int(QDialog::Accepted); });
+         f.window->mmiEditLine->trigger();
+       }, 40, 40},
+      {"Edit Current Line on an attack block",
+       [] {
+         std::map<int, QString> lines;
+         const QStringList block = AttackLines("// wave").split(QLatin1Char('\n'));
+         for (int i = 0; i < int(block.size()); ++i) lines[40 + i] = block[i];
+         return lines;
+       }(),
+       43, [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return int(QDialog::Accepted); });
+         f.window->mmiEditLine->trigger();
+       }, 43, 47},
+      {"Replace, Yes", {{45, "!SET_STREET 45 1 //mark"}}, 30, [](Fixture& f) {
+         AnswerReplace(f, {"", "", 0, "//mark", "//done", false, true, {Yes}, "", 0, false, 0, 0});
+         f.window->mmiReplace->trigger();
+       }, 45, 45},
+      {"Replace, Yes to All", {{45, "!SET_STREET 45 1 //mark"}, {50, "!SET_STREET 50 1 //mark"}}, 30, [](Fixture& f) {
+         AnswerReplace(f, {"", "", 0, "//mark", "//done", false, true, {YesToAll}, "", 0, false, 0, 0});
+         f.window->mmiReplace->trigger();
+       }, 45, 50},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    w.pcMain->setCurrentWidget(w.tsScript);
+    w.resize(800, 600);
+    w.show();
+    const QString script = NumberedScript(c.lines);
+    w.SynEdit->setPlainText(script);
+    w.SynEdit->setTextCursor(QTextCursor(w.SynEdit->document()->findBlockByNumber(c.caret)));
+    f.script.clear();
+    c.edit(f);
+    ASSERT_NE(w.SynEdit->toPlainText(), script) << f.script.messages().join(QLatin1Char('|')).toStdString();
+    const QString edited = w.SynEdit->toPlainText();
+
+    w.SynEdit->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(CaretInSight(w));
+    w.mmiUndo->trigger();
+    EXPECT_EQ(w.SynEdit->toPlainText(), script);
+    EXPECT_EQ(CaretLine(w), c.undoLine);
+    EXPECT_TRUE(CaretInSight(w));
+
+    w.SynEdit->verticalScrollBar()->setValue(0);
+    w.mmiRedo->trigger();
+    EXPECT_EQ(w.SynEdit->toPlainText(), edited);
+    EXPECT_EQ(CaretLine(w), c.redoLine);
+    EXPECT_TRUE(CaretInSight(w));
+  }
 }
 
 TEST(ScriptEditMenu, TheItemsActOnTheEditor) {

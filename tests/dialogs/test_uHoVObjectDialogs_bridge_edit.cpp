@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QSpinBox>
 #include <functional>
+#include <vector>
 
 #include "dialogs/bridge_fixture.h"
 #include "mission/udialogtext.h"
@@ -199,6 +200,41 @@ TEST(BridgeEditLineDialogs, ChangedValuesGoIntoTheLineAndAUnitLineGetsTheUnitLis
   EXPECT_EQ(f.text(), "    !SET_UNIT 13 20 14 //Recruit");
 }
 
+// On a line of twenty thousand leading blanks the caret lands on the column
+// each editor operation gives it.
+TEST(BridgeEditLineDialogs, TheCaretLandsOnItsColumnOnAVeryLongLine) {
+  const QString blanks(20000, QLatin1Char(' '));
+  const QString line = blanks + QStringLiteral("!SET_STREET 5 5 !SET_FIELD 1 1");
+  const struct {
+    const char* name;
+    int column;  // of the caret before
+    std::function<void(Fixture&)> edit;
+    int caretLine, caretColumn;
+  } cases[] = {
+      {"Edit Current Line from the line's start", 0, [](Fixture& f) { f.bridge->EditCurrentLine(); }, 1, 20000},
+      {"Edit Current Line from inside the command", 20010, [](Fixture& f) { f.bridge->EditCurrentLine(); }, 1,
+       20015},
+      {"a line added below", 20005,
+       [](Fixture& f) { f.bridge->AddTextAtCurrent(QStringLiteral("!SET_STREET 1 1")); }, 2, 15},
+      {"the line replaced", 20005,
+       [&blanks](Fixture& f) { f.bridge->ReplaceTextAtCurrent(blanks + QStringLiteral("!SET_FIELD 1 1")); }, 1,
+       20005},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    f.setScript(QStringLiteral("!SET_MAX_PLAYER 2\n") + line, 1);
+    QTextCursor caret = f.editor.textCursor();
+    caret.setPosition(caret.block().position() + c.column);
+    f.editor.setTextCursor(caret);
+    TSeen seen;
+    Answer(f, QDialog::Accepted, seen);
+    c.edit(f);
+    EXPECT_EQ(f.caretLine(), c.caretLine);
+    EXPECT_EQ(f.editor.textCursor().positionInBlock(), c.caretColumn);
+  }
+}
+
 TEST(BridgeEditLineDialogs, MapLineGoesThroughTheMapFileDialog) {
   Fixture f;
   f.setScript(QStringLiteral("  !SET_MAP \"data\\mission\\sMaps\\my map.map\""));
@@ -344,6 +380,61 @@ TEST(BridgeEditAttack, CancelChangesNothing) {
   EXPECT_EQ(f.text(), script);
   EXPECT_EQ(f.caretLine(), 2);
   EXPECT_TRUE(f.marks.isEmpty());
+}
+
+// Only the attack's own lines are rewritten: any other line among them, and
+// a second command written on one of them, stays, each on a line of its
+// own below the new block, in the order they stood; one undo brings back
+// the block as it was.
+TEST(BridgeEditAttack, WhatIsNotTheAttacksStaysBelowTheNewBlock) {
+  // The block on lines 1 to 9 with an extra line put in, or with a command
+  // added to one of its lines.
+  struct Extra {
+    int line;          // within the block
+    const char* text;  // a line put in before it, or
+    bool appended;     // written after that line's own text
+  };
+  const struct {
+    const char* name;
+    std::vector<Extra> extras;
+    int caret;
+    QStringList below;
+  } cases[] = {
+      {"a comment line", {{3, "// the first wave", false}}, 1, {"// the first wave"}},
+      {"another command line", {{5, "  !SET_STREET 5 5 // road", false}}, 9, {"  !SET_STREET 5 5 // road"}},
+      {"a second command on the start tag", {{0, " !SET_STREET 5 5", true}}, 4, {"!SET_STREET 5 5"}},
+      {"a second command on a setting", {{4, "\t!SET_FIELD 6 6  ", true}}, 2, {"!SET_FIELD 6 6"}},
+      {"a second command on the end tag", {{8, " !SET_STREET 5 5", true}}, 8, {"!SET_STREET 5 5"}},
+      {"all of them in their order",
+       {{0, " !SET_STREET 1 1", true}, {2, "", false}, {6, "// wave", false}, {6, " !SET_STREET 2 2", true},
+        {8, " !SET_STREET 3 3 !SET_STREET 4 4", true}},
+       5,
+       {"!SET_STREET 1 1", "", "// wave", "!SET_STREET 2 2", "!SET_STREET 3 3 !SET_STREET 4 4"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    QStringList block = Attack(0);
+    for (auto it = c.extras.rbegin(); it != c.extras.rend(); ++it) {
+      if (it->appended) {
+        block[it->line] += QString::fromUtf8(it->text);
+      } else {
+        block.insert(it->line, QString::fromUtf8(it->text));
+      }
+    }
+    const QString script = Lines({{"!SET_MAX_PLAYER 2"}, block, {"!SET_HUMAN_PLAYER 0"}});
+    f.setScript(script, c.caret);
+    TSeen seen;
+    Answer(f, QDialog::Accepted, seen);
+    f.bridge->EditCurrentLine();
+    EXPECT_EQ(seen.form, "THoVEditAIAttackDlgForm");
+    EXPECT_EQ(f.text(), Lines({{"!SET_MAX_PLAYER 2"}, Attack(0), c.below, {"!SET_HUMAN_PLAYER 0"}}))
+        << f.text().toStdString();
+    EXPECT_EQ(f.caretLine(), 9);
+    f.editor.undo();
+    EXPECT_EQ(f.text(), script);
+    EXPECT_FALSE(f.editor.document()->isUndoAvailable());
+  }
 }
 
 // The tree's road: the dialog shows the object's values and, on OK only,
