@@ -76,15 +76,6 @@ TEST_F(WrittenScriptReadBack, ForeignScriptsSettleAfterTheFirstWrite) {
 // each block: the first write has each one under every human team, and
 // from there on the script stays as it is.
 TEST_F(WrittenScriptReadBack, HumanTeamsWithDifferentListsKeepEveryEntry) {
-  const char* const script =
-      "!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
-      "!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
-      "!CLEAR_UP 10 10 5\r\n!ADD_GOAL 1 0 0 1\r\n!ADD_LOST_GOAL 4 1 0 0\r\n!ADD_GOAL 2 0 3 100\r\n"
-      "!SET_UNIT 25 20 20 // fish\r\n!SET_UNIT 25 20 20 // fish\r\n!BLOCK_HOUSE 13\r\n!RELEASE_HOUSE 12\r\n"
-      "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n"
-      "!SET_CURR_PLAYER 2\r\n!SET_HUMAN_PLAYER 2\r\n"
-      "!RELEASE_HOUSE 27\r\n!BLOCK_HOUSE 13\r\n!SET_UNIT 25 20 20 // fish\r\n!ADD_GOAL 2 0 4 100\r\n"
-      "!ADD_LOST_GOAL 4 1 0 1\r\n!ADD_GOAL 3 1 7 1 // second\r\n!CLEAR_UP 30 30 5\r\n!BLOCK_HOUSE 14\r\n";
   // Each entry as written, and how often each human team's block holds it.
   const struct {
     const char* line;
@@ -98,7 +89,7 @@ TEST_F(WrittenScriptReadBack, HumanTeamsWithDifferentListsKeepEveryEntry) {
       {"!BLOCK_HOUSE 14 // Quarry", 1},     {"!RELEASE_HOUSE 12 // Stables", 1},
       {"!RELEASE_HOUSE 27 // Inn", 1},
   };
-  ReadBack(QString::fromLatin1(script));
+  ReadBack(QString::fromLatin1(kHumanTeamsWithDifferentLists));
   EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
   const QString first = WriteText();
   const std::vector<std::string> lines = ScriptLines(first);
