@@ -8,8 +8,6 @@
 
 namespace {
 
-using WrittenScriptReadBack = WriterFixture<>;
-
 // Reads the text into a fresh tree and mission state, as the window's
 // re-parse of the editor text does.
 void ReadBack(const QString& text) {
@@ -19,6 +17,22 @@ void ReadBack(const QString& text) {
   MissionData->Busy = true;
   MissionData->LoadMission(QString(), codepage::toBytes(text), false);
 }
+
+class WrittenScriptReadBack : public WriterFixture<> {
+ protected:
+  // A script the writer wrote reads back whole, without a command passed
+  // over, and writes again as the same script, and so does that one.
+  void ExpectSettled(const QString& first) {
+    ReadBack(first);
+    EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
+    const QString second = WriteText();
+    ReadBack(second);
+    const QString third = WriteText();
+    EXPECT_EQ(ScriptLines(second), ScriptLines(third));
+    EXPECT_EQ(ScriptLines(first), ScriptLines(second));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+  }
+};
 
 // Written, read and written again, a golden mission settles: the second
 // and the third writes are the same script, and the first differs from
@@ -36,16 +50,7 @@ TEST_F(WrittenScriptReadBack, SettlesAfterOneRound) {
     SCOPED_TRACE(m.name);
     ResetTree();
     m.build(tree());
-    const QString first = WriteText();
-    ReadBack(first);
-    // Everything the writer writes is read: nothing is passed over.
-    EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
-    const QString second = WriteText();
-    ReadBack(second);
-    const QString third = WriteText();
-    EXPECT_EQ(ScriptLines(second), ScriptLines(third));
-    EXPECT_EQ(ScriptLines(first), ScriptLines(second));
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+    ExpectSettled(WriteText());
   }
 }
 
@@ -96,12 +101,5 @@ TEST_F(WrittenScriptReadBack, HumanTeamsWithDifferentListsKeepEveryEntry) {
   for (const auto& e : entries) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(e.line)), 2 * e.times) << e.line;
   }
-  ReadBack(first);
-  EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
-  const QString second = WriteText();
-  ReadBack(second);
-  const QString third = WriteText();
-  EXPECT_EQ(ScriptLines(first), ScriptLines(second));
-  EXPECT_EQ(ScriptLines(second), ScriptLines(third));
-  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+  ExpectSettled(first);
 }
