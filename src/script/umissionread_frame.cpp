@@ -19,47 +19,29 @@
 #include "script/umissionread_commands.h"
 #include "script/umissionread_nodes.h"
 
-// An entry of the Generic node's lists, as the writer writes it: every
-// field one of those lines holds, and the comment. Team is the human team
-// whose block took the entry, or -1 for the entry itself.
-struct TListEntryKey {
-  int Team;
-  THoVObjectType Kind;
-  int GoalType, GoalStatus, MessageIndex, PlayerIndex, MessageDelay;
-  int AnimalType, BuildingType, X, Y, Radius;
-  QString Comment;
-
-  bool operator==(const TListEntryKey&) const = default;
-};
-
-size_t qHash(const TListEntryKey& k, size_t Seed = 0) {
-  return qHashMulti(Seed, k.Team, int(k.Kind), k.GoalType, k.GoalStatus, k.MessageIndex, k.PlayerIndex,
-                    k.MessageDelay, k.AnimalType, k.BuildingType, k.X, k.Y, k.Radius, k.Comment);
-}
-
-// The entries human teams' blocks gave the lists, counted by their values,
-// and for each team how many of them its own block added or matched. A
-// block's line is a copy while the entries held outnumber those its team
-// has used; so the lists end up with each entry as often as the block that
-// holds it most often, and a block the writer wrote adds nothing new. Each
-// line costs two hash lookups, however many entries a list has.
+// The entries human teams' blocks gave the Generic node's lists, counted by
+// their values, and for each team how many of them its own block added or
+// matched. A block's line is a copy while the entries held outnumber those
+// its team has used; so the lists end up with each entry as often as the
+// block that holds it most often, and a block the writer wrote adds nothing
+// new. Each line costs two hash lookups, however many entries a list has.
 class TReaderListCopies {
  public:
   // Whether the line of Team's block that reads Entry adds it.
   bool Take(int Team, const TGenericMissionObject& Entry) {
-    TListEntryKey key{-1,
-                      Entry.ObjectType,
-                      int(Entry.GoalType),
-                      int(Entry.GoalStatus),
-                      Entry.MessageIndex,
-                      Entry.PlayerIndex,
-                      Entry.MessageDelay,
-                      int(Entry.AnimalType),
-                      int(Entry.BuildingType),
-                      Entry.X,
-                      Entry.Y,
-                      Entry.Radius,
-                      Entry.Comment};
+    TKey key{-1,
+             Entry.ObjectType,
+             int(Entry.GoalType),
+             int(Entry.GoalStatus),
+             Entry.MessageIndex,
+             Entry.PlayerIndex,
+             Entry.MessageDelay,
+             int(Entry.AnimalType),
+             int(Entry.BuildingType),
+             Entry.X,
+             Entry.Y,
+             Entry.Radius,
+             Entry.Comment};
     int& held = held_[key];
     key.Team = Team;
     int& used = used_[key];
@@ -70,8 +52,24 @@ class TReaderListCopies {
   }
 
  private:
-  QHash<TListEntryKey, int> held_;
-  QHash<TListEntryKey, int> used_;
+  // An entry as the writer writes it: every field one of those lines
+  // holds, and the comment. Team is the human team whose block took the
+  // entry, or -1 for the entry itself.
+  struct TKey {
+    int Team;
+    THoVObjectType Kind;
+    int GoalType, GoalStatus, MessageIndex, PlayerIndex, MessageDelay;
+    int AnimalType, BuildingType, X, Y, Radius;
+    QString Comment;
+
+    bool operator==(const TKey&) const = default;
+    friend size_t qHash(const TKey& k, size_t Seed = 0) {
+      return qHashMulti(Seed, k.Team, int(k.Kind), k.GoalType, k.GoalStatus, k.MessageIndex, k.PlayerIndex,
+                        k.MessageDelay, k.AnimalType, k.BuildingType, k.X, k.Y, k.Radius, k.Comment);
+    }
+  };
+  QHash<TKey, int> held_;
+  QHash<TKey, int> used_;
 };
 
 namespace missionread {
