@@ -169,6 +169,7 @@ bool scriptSeeds(const QDir& dir) {
   } seeds[] = {
       {"generated-3-teams.dat", GenerateSinglePlayerMission(60, 3)},
       {"small.dat", small},
+      {"human-teams-with-different-lists.dat", kHumanTeamsWithDifferentLists},
       {"tabs-lf-and-quotes.dat",
        "\t!SET_MAP\t\"x.map\"\n!SET_MAX_PLAYER 1\n!SET_CURR_PLAYER 0!SET_HUMAN_PLAYER 0\n"
        "!SET_GROUP 17 5 6 2 3 9 // \"b\"\n!SEND_GROUP 7 8 3\n!SET_GROUP_FOOD\n"},

@@ -607,10 +607,10 @@ class TMissionData {
   TLoadSummary LoadSummary;
   // Which starting-supplies level of a multiplayer team the commands fill.
   int StartingSuppliesLevel = 0;
-  // In single player, the human team whose block the Generic node's lists
-  // were read from; -1 until one is. The writer writes those lists under
-  // every human team, so a later human team's copy is passed over.
-  int GenericListsTeam = -1;
+  // In single player, the entries the Generic node's lists took from human
+  // teams' blocks so far. The writer writes those lists under every human
+  // team, so an entry another human team's block gave is matched, not added.
+  std::shared_ptr<class TReaderListCopies> ReaderListCopies;
   // The reader's remembered node searches, dropped whenever the tree changes.
   std::shared_ptr<class TReaderNodeCache> ReaderNodes;
 

@@ -359,14 +359,17 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   // Every load starts from the first team and the first supply level.
   CurrentTeam = 0;
   StartingSuppliesLevel = 0;
-  GenericListsTeam = -1;
+  ReaderListCopies.reset();
   ReaderNodes = std::make_shared<TReaderNodeCache>();
   ReaderNodes->HoldAddedNodes(true);
   // The objects' pictures are made by the redraw that places them.
   const TMapPicturesDeferred pictures;
   struct ForgetNodes {
     TMissionData* data;
-    ~ForgetNodes() { data->ReaderNodes.reset(); }
+    ~ForgetNodes() {
+      data->ReaderNodes.reset();
+      data->ReaderListCopies.reset();
+    }
   } forget{this};
 
   // The hourglass is for the reader's own work; the hint page stays up for

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <array>
 #include <charconv>
+#include <memory>
 
 #include "mission/udialogtext.h"
 #include "mission/umissionobjects.h"
@@ -404,10 +405,9 @@ void SetUnit(TCommandContext& c) {
     c.PassOver();
     return;
   }
-  QTreeWidgetItem* place = animal ? c.Under(c.GenericList(c.G()), rsanimals)
-                                  : c.Under(c.TL(), rsunits);
+  QTreeWidgetItem* place = c.Under(animal ? c.G() : c.TL(), animal ? rsanimals : rsunits);
   if (!place) return;
-  auto* obj = new TGenericMissionObject(animal ? hvoAnimals : hvoUnit);
+  auto obj = std::make_unique<TGenericMissionObject>(animal ? hvoAnimals : hvoUnit);
   obj->Comment = c.C;
   if (animal) {
     obj->AnimalType = THoVAnimalTypes(type);
@@ -416,10 +416,11 @@ void SetUnit(TCommandContext& c) {
   }
   obj->X = c.Number(1, 1);
   obj->Y = c.Number(2, 1);
+  if (animal && !c.NewListEntry(*obj)) return;
   const QString name = animal ? ListName(&THoVDialogTextObject::AnimalNames, type)
                               : ListName(&THoVDialogTextObject::UnitNames, type);
   AddObjectNode(c, place, Caption(name, At(), XY(c, 1, 2), WithComment(c.C)),
-                animal ? code + 31 : code + 40, obj, true);
+                animal ? code + 31 : code + 40, obj.release(), true);
 }
 
 void SetGroup(TCommandContext& c) {
@@ -466,16 +467,17 @@ void ClearUp(TCommandContext& c) {
     obj->Enabled = true;
     return;
   }
-  QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), rsclearups);
+  QTreeWidgetItem* place = c.Under(c.GL(), rsclearups);
   if (!place) return;
-  auto* obj = new TGenericMissionObject(hvoClearUp);
+  auto obj = std::make_unique<TGenericMissionObject>(hvoClearUp);
   obj->Comment = c.C;
   obj->Radius = c.Number(2, 1);
   obj->X = c.Number(0, 1);
   obj->Y = c.Number(1, 1);
+  if (!c.NewListEntry(*obj)) return;
   AddObjectNode(c, place,
                 Caption(rsradius, u" ", ShownWord(c, 2), At(), XY(c, 0, 1), WithComment(c.C)),
-                98, obj, true);
+                98, obj.release(), true);
 }
 
 void SetAIDefence(TCommandContext& c) {
@@ -530,11 +532,13 @@ void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group) {
     c.PassOver();
     return;
   }
-  QTreeWidgetItem* place = c.Under(c.GenericList(c.GL()), group);
+  QTreeWidgetItem* place = c.Under(c.GL(), group);
   if (!place) return;
-  auto* obj = new TGenericMissionObject(kind);
+  auto obj = std::make_unique<TGenericMissionObject>(kind);
   obj->BuildingType = THoVBuildingTypes(type);
-  AddObjectNode(c, place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6, obj, true);
+  if (!c.NewListEntry(*obj)) return;
+  AddObjectNode(c, place, ListName(&THoVDialogTextObject::BuildingNames, type), code + 6,
+                obj.release(), true);
 }
 
 void ReleaseAllHouses(TCommandContext& c) {
@@ -608,21 +612,22 @@ void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int 
     c.PassOver();
     return;
   }
-  QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), group);
+  QTreeWidgetItem* place = c.Under(c.G(), group);
   if (!place) return;
-  auto* obj = new TGenericMissionObject(kind);
+  auto obj = std::make_unique<TGenericMissionObject>(kind);
   obj->GoalStatus = THoVGoalStatusTypes(c.Number(1, 1));
   obj->GoalType = THoVGoalTypes(type);
   obj->PlayerIndex = c.Number(3, 1);
   obj->MessageIndex = c.Number(2, 1);
   obj->Comment = c.C;
-  QString caption = TMissionData::GoalStatusText(obj) + QStringLiteral(" ") +
+  if (!c.NewListEntry(*obj)) return;
+  QString caption = TMissionData::GoalStatusText(obj.get()) + QStringLiteral(" ") +
                     ListName(&THoVDialogTextObject::GoalTypeNames, type) + QStringLiteral(" ") +
                     rsofplayer + QStringLiteral(" ") + Num(qint64(obj->PlayerIndex) + 1);
   if (obj->MessageIndex != 0) {
     caption += QStringLiteral(" ") + rsandshowmessage + QStringLiteral(" ") + Num(obj->MessageIndex);
   }
-  AddObjectNode(c, place, Caption(caption, WithComment(c.C)), picture, obj, false);
+  AddObjectNode(c, place, Caption(caption, WithComment(c.C)), picture, obj.release(), false);
 }
 
 void AddGoalOrMessage(TCommandContext& c) {
@@ -630,16 +635,17 @@ void AddGoalOrMessage(TCommandContext& c) {
     AddGoal(c, hvoGoal, rsgoals, 124);
     return;
   }
-  QTreeWidgetItem* place = c.Under(c.GenericList(c.G()), rsmessages);
+  QTreeWidgetItem* place = c.Under(c.G(), rsmessages);
   if (!place) return;
-  auto* obj = new TGenericMissionObject(hvoSendMessage);
+  auto obj = std::make_unique<TGenericMissionObject>(hvoSendMessage);
   obj->Comment = c.C;
   obj->MessageIndex = c.Number(2, 1);
   obj->MessageDelay = c.Number(3, 1);
+  if (!c.NewListEntry(*obj)) return;
   AddObjectNode(c, place,
                 Caption(rsmessage, u" ", ShownWord(c, 2), u" ", rsafter, u" ", ShownWord(c, 3),
                         WithComment(c.C)),
-                125, obj, false);
+                125, obj.release(), false);
 }
 
 // ---------------------------------------------------------------------------

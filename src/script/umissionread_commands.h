@@ -14,6 +14,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class TGenericMissionObject;
 class TMissionData;
 
 namespace missionread {
@@ -64,11 +65,14 @@ struct TCommandContext {
   QTreeWidgetItem* TL() const;
   QTreeWidgetItem* GL() const;
   QTreeWidgetItem* GT() const;
-  // Place, for a goal, message, animal, revealer or building list entry;
-  // except that in single player these lists are read from one human
-  // team's block only, and a later human team's lines are passed over
-  // (nullptr).
-  QTreeWidgetItem* GenericList(QTreeWidgetItem* Place);
+  // Whether Entry, read for one of the Generic node's lists (goals, lost
+  // goals, messages, animals, revealers, blocked and pre-allowed buildings),
+  // is to be added. In single player the writer writes these lists again
+  // under every human team: an entry of a human team's block that equals
+  // one another human team's block already gave the list is that entry's
+  // copy, and each held entry stands for at most one line of the block.
+  // A copy is false; it is not passed over, as nothing of it is lost.
+  bool NewListEntry(const TGenericMissionObject& Entry);
 
   // The node with Prefix below Place. A missing Place passes the command
   // over (nullptr); a missing node below an existing Place is an access

@@ -3,8 +3,10 @@
 // (supply-level blocks, AI attack lines, two-word keywords) and the report
 // of a command that fails.
 
+#include <QHash>
 #include <QTreeWidget>
 #include <array>
+#include <memory>
 
 #include "mission/missionhost.h"
 #include "mission/udialogtext.h"
@@ -16,6 +18,59 @@
 #include "script/umissionread.h"
 #include "script/umissionread_commands.h"
 #include "script/umissionread_nodes.h"
+
+// The entries human teams' blocks gave the Generic node's lists, counted by
+// their values, and for each team how many of them its own block added or
+// matched. A block's line is a copy while the entries held outnumber those
+// its team has used; so the lists end up with each entry as often as the
+// block that holds it most often, and a block the writer wrote adds nothing
+// new. Each line costs two hash lookups, however many entries a list has.
+class TReaderListCopies {
+ public:
+  // Whether the line of Team's block that reads Entry adds it.
+  bool Take(int Team, const TGenericMissionObject& Entry) {
+    TKey key{-1,
+             Entry.ObjectType,
+             int(Entry.GoalType),
+             int(Entry.GoalStatus),
+             Entry.MessageIndex,
+             Entry.PlayerIndex,
+             Entry.MessageDelay,
+             int(Entry.AnimalType),
+             int(Entry.BuildingType),
+             Entry.X,
+             Entry.Y,
+             Entry.Radius,
+             Entry.Comment};
+    int& held = held_[key];
+    key.Team = Team;
+    int& used = used_[key];
+    ++used;
+    if (used <= held) return false;
+    ++held;
+    return true;
+  }
+
+ private:
+  // An entry as the writer writes it: every field one of those lines
+  // holds, and the comment. Team is the human team whose block took the
+  // entry, or -1 for the entry itself.
+  struct TKey {
+    int Team;
+    THoVObjectType Kind;
+    int GoalType, GoalStatus, MessageIndex, PlayerIndex, MessageDelay;
+    int AnimalType, BuildingType, X, Y, Radius;
+    QString Comment;
+
+    bool operator==(const TKey&) const = default;
+    friend size_t qHash(const TKey& k, size_t Seed = 0) {
+      return qHashMulti(Seed, k.Team, int(k.Kind), k.GoalType, k.GoalStatus, k.MessageIndex, k.PlayerIndex,
+                        k.MessageDelay, k.AnimalType, k.BuildingType, k.X, k.Y, k.Radius, k.Comment);
+    }
+  };
+  QHash<TKey, int> held_;
+  QHash<TKey, int> used_;
+};
 
 namespace missionread {
 
@@ -222,16 +277,14 @@ QTreeWidgetItem* TCommandContext::GL() const { return Multiplayer() ? TL() : G()
 
 QTreeWidgetItem* TCommandContext::GT() const { return Multiplayer() ? T() : G(); }
 
-QTreeWidgetItem* TCommandContext::GenericList(QTreeWidgetItem* Place) {
-  if (Multiplayer()) return Place;
+bool TCommandContext::NewListEntry(const TGenericMissionObject& Entry) {
+  if (Multiplayer()) return true;
   const TGenericMissionObject* root = NodeData(T());
-  if (root && root->TeamType == httHuman) {
-    // Each human team's block holds the same lists again: reading them all
-    // would double every list on each save and reopen.
-    if (Data.GenericListsTeam >= 0 && Data.GenericListsTeam != CurrentTeam) return PassOver();
-    Data.GenericListsTeam = CurrentTeam;
-  }
-  return Place;
+  // Only human teams' blocks hold the written copies; what a hand-written
+  // mission lists under another team is read as it always was.
+  if (!root || root->TeamType != httHuman) return true;
+  if (!Data.ReaderListCopies) Data.ReaderListCopies = std::make_shared<TReaderListCopies>();
+  return Data.ReaderListCopies->Take(CurrentTeam, Entry);
 }
 
 QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) {

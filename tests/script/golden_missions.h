@@ -131,3 +131,16 @@ inline void BuildRichMission(QTreeWidget* tree) {
   o->BuildingType = hvbBarracks, o->X = 55, o->Y = 56;
 }
 
+// A hand-written single-player script whose two human teams list different
+// goals, lost goals, messages, animals, revealers and buildings, some
+// entries in both blocks and an animal twice in one block; an AI team
+// stands between them.
+inline const char* const kHumanTeamsWithDifferentLists =
+    "!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
+    "!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+    "!CLEAR_UP 10 10 5\r\n!ADD_GOAL 1 0 0 1\r\n!ADD_LOST_GOAL 4 1 0 0\r\n!ADD_GOAL 2 0 3 100\r\n"
+    "!SET_UNIT 25 20 20 // fish\r\n!SET_UNIT 25 20 20 // fish\r\n!BLOCK_HOUSE 13\r\n!RELEASE_HOUSE 12\r\n"
+    "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n"
+    "!SET_CURR_PLAYER 2\r\n!SET_HUMAN_PLAYER 2\r\n"
+    "!RELEASE_HOUSE 27\r\n!BLOCK_HOUSE 13\r\n!SET_UNIT 25 20 20 // fish\r\n!ADD_GOAL 2 0 4 100\r\n"
+    "!ADD_LOST_GOAL 4 1 0 1\r\n!ADD_GOAL 3 1 7 1 // second\r\n!CLEAR_UP 30 30 5\r\n!BLOCK_HOUSE 14\r\n";

@@ -597,35 +597,90 @@ TEST_F(CommandTest, CommandsThatWouldMakeTheTeamsInconsistentArePassedOver) {
   }
 }
 
-// The writer writes the Generic node's lists under every human team, so a
-// mission with two human teams holds them twice. They are read once, from
-// the first human team's block: each save and reopen would otherwise double
-// them. Values (the centre screen, Reveal Entire Map) are read from both.
-TEST_F(CommandTest, TheGenericListsOfASecondHumanTeamAreReadOnce) {
+// The writer writes the Generic node's lists under every human team. Each
+// human team's block is read, but an entry equal to one that another human
+// team's block already gave the list (the same values and comment) is that
+// entry's copy: each entry stands for at most one line of a block. So the
+// editor's own missions read back as they were written, and an entry that
+// only a later block holds is kept. The copies are not counted as passed
+// over, and values (the centre screen) are read from every block.
+TEST_F(CommandTest, EveryHumanTeamsBlockAddsWhatTheListsDoNotHoldYet) {
+  const auto human = [](int team) {
+    const QByteArray n = QByteArray::number(team);
+    return "!SET_CURR_PLAYER " + n + "\r\n!SET_HUMAN_PLAYER " + n + "\r\n";
+  };
   const QByteArray lists =
       "!CENTER_SCREEN 7 8\r\n!CLEAR_UP 10 10 5\r\n!ADD_GOAL 1 0 0 1\r\n!ADD_LOST_GOAL 4 1 0 0\r\n"
       "!ADD_GOAL 2 0 3 100\r\n!SET_UNIT 25 20 20\r\n!BLOCK_HOUSE 13\r\n!RELEASE_HOUSE 12\r\n";
-  const QByteArray script = "!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n"
-                            "!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n" + lists +
-                            "!SET_CURR_PLAYER 1\r\n!CLEAR_UP 30 30 5\r\n"
-                            "!SET_CURR_PLAYER 2\r\n!SET_HUMAN_PLAYER 2\r\n" + lists;
-  Reset();
-  Load(script);
-  MissionData->Busy = false;
-  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+  // The same lists in another order, each with one more entry: a comment
+  // or a value that differs makes another entry.
+  const QByteArray more =
+      "!RELEASE_HOUSE 27\r\n!RELEASE_HOUSE 12\r\n!BLOCK_HOUSE 14\r\n!BLOCK_HOUSE 13\r\n"
+      "!SET_UNIT 25 20 20 // calf\r\n!SET_UNIT 25 20 20\r\n!ADD_GOAL 2 0 3 100\r\n!ADD_GOAL 2 0 3 200\r\n"
+      "!ADD_LOST_GOAL 4 1 0 0\r\n!ADD_LOST_GOAL 4 1 0 1\r\n!ADD_GOAL 3 1 7 1 // g\r\n!ADD_GOAL 1 0 0 1\r\n"
+      "!CLEAR_UP 10 10 5\r\n!CLEAR_UP 30 30 5\r\n!CENTER_SCREEN 9 9\r\n";
+  const QStringList revealers{"Radius 5 at 10,10 // "};
+  const QStringList goals{"Complete build tutorial of player 2 // "};
+  const QStringList lost{"Destroy all troops of player 1 // "};
+  const QStringList messages{"Message 3 after 100 // "};
+  const QStringList animals{"Fish at 20,20 // "};
+  const QStringList blocked{"School House"};
+  const QStringList allowed{"Stables"};
   const struct {
-    const char* group;
-    int entries;
-  } groups[] = {{"Map Revealers", 2}, {"Goals", 1}, {"Lost Goals", 1}, {"Messages", 1},
-                {"Animals", 1}, {"Blocked Buildings", 1}, {"Pre-allowed Buildings", 1}};
-  for (const auto& g : groups) {
-    SCOPED_TRACE(g.group);
-    EXPECT_EQ(Captions(Node({"Generic", g.group})).size(), g.entries);
+    const char* name;
+    QByteArray script;
+    std::vector<std::pair<QString, QStringList>> lists;  // group below Generic, its captions
+    int centreX;
+    QStringList passedOver;
+  } cases[] = {
+      {"identical blocks, a team of another kind between them",
+       human(0) + lists + "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n" + human(2) + lists,
+       {{"Map Revealers", revealers}, {"Goals", goals}, {"Lost Goals", lost}, {"Messages", messages},
+        {"Animals", animals}, {"Blocked Buildings", blocked}, {"Pre-allowed Buildings", allowed}},
+       7, {}},
+      {"a second block with more entries of each list",
+       human(0) + lists + human(1) + more,
+       {{"Map Revealers", revealers + QStringList{"Radius 5 at 30,30 // "}},
+        {"Goals", goals + QStringList{"Destroy important buildings of player 2 then show message 7 // g"}},
+        {"Lost Goals", lost + QStringList{"Destroy all troops of player 2 // "}},
+        {"Messages", messages + QStringList{"Message 3 after 200 // "}},
+        {"Animals", QStringList{"Fish at 20,20 // ", "Fish at 20,20 // calf"}},
+        {"Blocked Buildings", blocked + QStringList{"Quarry"}},
+        {"Pre-allowed Buildings", QStringList{"Stables", "Inn"}}},
+       9, {}},
+      {"lists only a later block holds", human(0) + human(1) + lists,
+       {{"Map Revealers", revealers}, {"Goals", goals}, {"Blocked Buildings", blocked}}, 7, {}},
+      {"a repeat inside one block",
+       human(0) + "!ADD_GOAL 1 0 0 1\r\n!ADD_GOAL 1 0 0 1\r\n!SET_UNIT 25 20 20\r\n" + human(1) +
+           "!ADD_GOAL 1 0 0 1\r\n!SET_UNIT 25 20 20\r\n!SET_UNIT 25 20 20\r\n!SET_UNIT 25 20 20\r\n",
+       {{"Goals", goals + goals}, {"Animals", animals + animals + animals}}, 1, {}},
+      {"three human teams",
+       human(0) + "!BLOCK_HOUSE 13\r\n" + human(1) + "!BLOCK_HOUSE 13\r\n!BLOCK_HOUSE 14\r\n" + human(2) +
+           "!BLOCK_HOUSE 14\r\n!BLOCK_HOUSE 15\r\n!BLOCK_HOUSE 13\r\n!BLOCK_HOUSE 14\r\n",
+       {{"Blocked Buildings", {"School House", "Quarry", "Metallurgist's", "Quarry"}}}, 1, {}},
+      // An AI team's lines are read (or passed over) as they always were,
+      // and they are no human team's entries.
+      {"lines under teams that are not human",
+       "!SET_CURR_PLAYER 0\r\n!SET_AI_PLAYER\r\n!ADD_GOAL 1 0 0 1\r\n!SET_UNIT 25 20 20\r\n"
+       "!CLEAR_UP 10 10 5\r\n!BLOCK_HOUSE 13\r\n" +
+           human(1) + "!ADD_GOAL 1 0 0 1\r\n!SET_UNIT 25 20 20\r\n!CLEAR_UP 10 10 5\r\n!BLOCK_HOUSE 13\r\n" +
+           "!SET_CURR_PLAYER 2\r\n!ADD_GOAL 1 0 0 1\r\n!CLEAR_UP 10 10 5\r\n!BLOCK_HOUSE 13\r\n",
+       {{"Goals", goals + goals + goals}, {"Animals", animals + animals},
+        {"Map Revealers", revealers + revealers}, {"Blocked Buildings", blocked}},
+       1, {"Line 7: !CLEAR_UP 10 10 5", "Line 8: !BLOCK_HOUSE 13", "Line 18: !BLOCK_HOUSE 13"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    prompts.clear();
+    Load("!SET_MAP a.map\r\n!SET_MAX_PLAYER 3\r\n" + c.script);
+    MissionData->Busy = false;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('\n').toStdString();
+    for (const auto& [group, captions] : c.lists) {
+      EXPECT_EQ(Captions(Node({"Generic", group})).join(u'|').toStdString(), captions.join(u'|').toStdString())
+          << group.toStdString();
+    }
+    EXPECT_EQ(MissionData->LoadSummary.FirstLines.join(u'|').toStdString(), c.passedOver.join(u'|').toStdString());
+    EXPECT_EQ(NodeData(Node({"Generic", "Centre Screen at"}))->X, c.centreX);
   }
-  // Team 2 is not human: its revealer is read, and the writer moves it
-  // under the human teams.
-  EXPECT_EQ(MissionData->LoadSummary.Count, 7);
-  ASSERT_FALSE(MissionData->LoadSummary.FirstLines.isEmpty());
-  EXPECT_EQ(MissionData->LoadSummary.FirstLines.first(), QStringLiteral("Line 18: !CLEAR_UP 10 10 5"));
-  EXPECT_EQ(NodeData(Node({"Generic", "Centre Screen at"}))->X, 7);
 }

@@ -363,10 +363,11 @@ TEST_F(LoadSummaryTest, EveryKindOfCommandThatCannotApplyIsCountedOnce) {
        {"Line 9: !BLOCK_HOUSE 13", "Line 10: !RELEASE_ALL_HOUSES", "Line 11: !CLEAR_UP 1 1 1"}},
       {"qualifiers before any object", kHeader + "!SEND_GROUP 1 1 1\r\n!ATTACK_POSITION 1 1\r\n!SET_GROUP_FOOD\r\n",
        {"Line 8: !SEND_GROUP 1 1 1", "Line 9: !ATTACK_POSITION 1 1", "Line 10: !SET_GROUP_FOOD"}},
+      // A human team's copy of the lists applies: it is the entry read before.
       {"a second human team's lists",
        kHeader + "!ADD_GOAL 1 0 0 1\r\n!SET_CURR_PLAYER 1\r\n!SET_HUMAN_PLAYER 1\r\n!ADD_GOAL 1 0 0 1\r\n"
                  "!SET_UNIT 25 2 2\r\n",
-       {"Line 11: !ADD_GOAL 1 0 0 1", "Line 12: !SET_UNIT 25 2 2"}},
+       {}},
       {"teams made twice", kHeader + "!SET_MAX_PLAYER 3\r\n!SET_MULTIPLAYER\r\n",
        {"Line 8: !SET_MAX_PLAYER 3", "Line 9: !SET_MULTIPLAYER"}},
       {"before the Generic node", "!SET_UNIT 25 3 4\r\n!SET_TACTIC\r\n!CENTER_SCREEN 5 5\r\n!SET_MAP a.map\r\n",

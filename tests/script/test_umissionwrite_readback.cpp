@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 #include "script/golden_missions.h"
 #include "script/writer_fixture.h"
 
 namespace {
-
-using WrittenScriptReadBack = WriterFixture<>;
 
 // Reads the text into a fresh tree and mission state, as the window's
 // re-parse of the editor text does.
@@ -17,6 +17,22 @@ void ReadBack(const QString& text) {
   MissionData->Busy = true;
   MissionData->LoadMission(QString(), codepage::toBytes(text), false);
 }
+
+class WrittenScriptReadBack : public WriterFixture<> {
+ protected:
+  // A script the writer wrote reads back whole, without a command passed
+  // over, and writes again as the same script, and so does that one.
+  void ExpectSettled(const QString& first) {
+    ReadBack(first);
+    EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
+    const QString second = WriteText();
+    ReadBack(second);
+    const QString third = WriteText();
+    EXPECT_EQ(ScriptLines(second), ScriptLines(third));
+    EXPECT_EQ(ScriptLines(first), ScriptLines(second));
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+  }
+};
 
 // Written, read and written again, a golden mission settles: the second
 // and the third writes are the same script, and the first differs from
@@ -34,16 +50,7 @@ TEST_F(WrittenScriptReadBack, SettlesAfterOneRound) {
     SCOPED_TRACE(m.name);
     ResetTree();
     m.build(tree());
-    const QString first = WriteText();
-    ReadBack(first);
-    // Everything the writer writes is read: nothing is passed over.
-    EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
-    const QString second = WriteText();
-    ReadBack(second);
-    const QString third = WriteText();
-    EXPECT_EQ(ScriptLines(second), ScriptLines(third));
-    EXPECT_EQ(ScriptLines(first), ScriptLines(second));
-    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join("\n").toStdString();
+    ExpectSettled(WriteText());
   }
 }
 
@@ -68,4 +75,31 @@ TEST_F(WrittenScriptReadBack, ForeignScriptsSettleAfterTheFirstWrite) {
     const QString third = WriteText();
     EXPECT_EQ(ScriptLines(second), ScriptLines(third)) << first.toStdString();
   }
+}
+
+// A mission whose human teams list different entries keeps every entry of
+// each block: the first write has each one under every human team, and
+// from there on the script stays as it is.
+TEST_F(WrittenScriptReadBack, HumanTeamsWithDifferentListsKeepEveryEntry) {
+  // Each entry as written, and how often each human team's block holds it.
+  const struct {
+    const char* line;
+    int times;
+  } entries[] = {
+      {"!CLEAR_UP 10 10 5 //", 1},          {"!CLEAR_UP 30 30 5 //", 1},
+      {"!ADD_GOAL 1 0 0 1 //", 1},          {"!ADD_GOAL 3 1 7 1 //second", 1},
+      {"!ADD_LOST_GOAL 4 1 0 0 //", 1},     {"!ADD_LOST_GOAL 4 1 0 1 //", 1},
+      {"!ADD_GOAL 2 0 3 100 //", 1},        {"!ADD_GOAL 2 0 4 100 //", 1},
+      {"!SET_UNIT 25 20 20 //fish", 2},     {"!BLOCK_HOUSE 13 // School House", 1},
+      {"!BLOCK_HOUSE 14 // Quarry", 1},     {"!RELEASE_HOUSE 12 // Stables", 1},
+      {"!RELEASE_HOUSE 27 // Inn", 1},
+  };
+  ReadBack(QString::fromLatin1(kHumanTeamsWithDifferentLists));
+  EXPECT_EQ(MissionData->LoadSummary.FirstLines, QStringList());
+  const QString first = WriteText();
+  const std::vector<std::string> lines = ScriptLines(first);
+  for (const auto& e : entries) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(e.line)), 2 * e.times) << e.line;
+  }
+  ExpectSettled(first);
 }
