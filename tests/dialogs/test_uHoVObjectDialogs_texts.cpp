@@ -135,10 +135,15 @@ void Measure(const QWidget& Window, TCuts& Cuts) {
       if (list->currentIndex() < 0) rows << list->placeholderText();
       for (const QString& row : rows) check(row, QSize(fm.horizontalAdvance(row), fm.height()), room);
     }
-    // A text that another control draws over, or that draws over another
-    // control, is not whole either.
+    // A text that runs out of the window, that another control draws over,
+    // or that draws over another control, is not whole either.
     const QString text = TextOf(*w);
     if (text.isEmpty()) continue;
+    const QRect room = w->parentWidget()->rect();
+    if (!room.contains(Drawn(*w))) {
+      cut(*w, text, QStringLiteral("out"),
+          QStringLiteral("at %1 runs out of %2").arg(RectText(Drawn(*w)), RectText(room)));
+    }
     for (const QWidget* other : controls) {
       if (other == w || other->parentWidget() != w->parentWidget()) continue;
       const QRect mine = Drawn(*w);
