@@ -19,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/unewfile.h"
 #include "dialogs/uHoVObjectDialogs_components.h"
@@ -32,8 +33,11 @@
 namespace {
 
 // Every text found cut, once for each form, control and text, naming the
-// window it was first seen in.
-using TCuts = std::map<QString, QString>;
+// window it was first seen in; and the windows measured.
+struct TCuts {
+  std::map<QString, QString> Found;
+  std::set<QString> Windows;
+};
 
 QString Shown(const QString& Text) {
   QString shown = Text;
@@ -91,10 +95,11 @@ QString TextOf(const QWidget& W) {
 }
 
 void Measure(const QWidget& Window, TCuts& Cuts) {
+  Cuts.Windows.insert(Window.objectName());
   const QString where = Window.objectName() + QStringLiteral(" \"") + Window.windowTitle() + QLatin1Char('"');
   // Key names what is cut and by what, the message also how far.
   const auto cut = [&](const QWidget& W, const QString& Text, const QString& Key, const QString& How) {
-    Cuts.try_emplace(Window.objectName() + QLatin1Char(' ') + W.objectName() + QLatin1Char(' ') + Text + Key,
+    Cuts.Found.try_emplace(Window.objectName() + QLatin1Char(' ') + W.objectName() + QLatin1Char(' ') + Text + Key,
                      QStringLiteral("%1, %2: \"%3\" %4").arg(where, W.objectName(), Shown(Text), How));
   };
   QList<const QWidget*> controls;
@@ -268,8 +273,10 @@ TEST_F(DialogTextsShownWhole, EveryTextOfEveryFormKindAndStateFitsItsControl) {
     EXPECT_EQ(newFile.lblErrorMessage->text(), rsinvalidfile);
   }
 
-  for (const auto& cut : cuts) ADD_FAILURE() << cut.second.toStdString();
-  EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts are cut";
+  // The fourteen forms and the new-mission window.
+  EXPECT_EQ(cuts.Windows.size(), 15u);
+  for (const auto& cut : cuts.Found) ADD_FAILURE() << cut.second.toStdString();
+  EXPECT_TRUE(cuts.Found.empty()) << cuts.Found.size() << " texts are cut";
 }
 
 TEST(DialogTextColours, ADisabledLabelShowsTheDisabledTextColour) {
