@@ -21,9 +21,10 @@
 namespace {
 
 constexpr int kAdvancedTopFolded = 110;
+constexpr int kAdvancedTopUnfolded = 155;
+// The troop form's check boxes.
 constexpr int kOrderBoxTop = 157;
 constexpr int kOrderBoxHeight = 18;
-constexpr int kAdvancedTopUnfolded = 155;
 
 QString AdvancedFolded() { return rsadvanced + QStringLiteral(" >>"); }
 
