@@ -43,7 +43,9 @@ TfrmNewFile::TfrmNewFile(QWidget* parent)
   lblMissionType->setGeometry(8, 60, 150, 16);
   cbMissionType = new QComboBox(this);
   cbMissionType->setObjectName(QStringLiteral("cbMissionType"));
-  cbMissionType->setGeometry(8, 78, 150, 23);
+  // Wide enough for "Multiplayer All Fighting" in the desktop's usual
+  // font; the error text beside it starts 20 pixels further right for it.
+  cbMissionType->setGeometry(8, 78, 170, 23);
   for (int i = 0; i < THoVMissionTypesCount; ++i) cbMissionType->addItem(QString());
 
   lblTeams = new QLabel(this);
@@ -57,7 +59,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent)
 
   lblErrorMessage = new QLabel(this);
   lblErrorMessage->setObjectName(QStringLiteral("lblErrorMessage"));
-  lblErrorMessage->setGeometry(168, 60, 209, 148);
+  lblErrorMessage->setGeometry(188, 60, 189, 148);
   lblErrorMessage->setWordWrap(true);
   lblErrorMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));

@@ -1,8 +1,6 @@
 #include "dialogs/uHoVObjectDialogs_convert.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QPalette>
 #include <QWidget>
 
 #include "mission/udialogtext.h"
@@ -40,18 +38,16 @@ QString CommandKeyword(THoVObjectType ObjectType) {
 
 void SetDialogFont(QWidget& Widget) {
   QFont font = Widget.font();
-  // The forms' fixed label sizes were measured in this face; where it is
-  // missing, faces of about its width come before the desktop's default,
-  // which is wide enough to cut the labels short.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                    QStringLiteral("DejaVu Sans Condensed")});
-  font.setPointSize(8);
+  // The forms place their texts in fixed pixels, sized for a face no wider
+  // than this one, so its size is given in pixels too. DejaVu Sans comes with
+  // every Debian desktop (fontconfig needs it); its condensed face
+  // (fonts-dejavu-extra) is taken where installed, and elsewhere Qt narrows
+  // the regular face to the same stretch, which is no wider.
+  font.setFamilies({QStringLiteral("DejaVu Sans")});
+  font.setStretch(QFont::SemiCondensed);
+  font.setPixelSize(DialogFontPixels);
   font.setBold(true);
   Widget.setFont(font);
-  QPalette palette = Widget.palette();
-  palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-  Widget.setPalette(palette);
 }
 
 // Both cutters look only at copies longer than one character, so a match

@@ -37,9 +37,11 @@ QString DialogCaption(THoVObjectType ObjectType, THovObjectMode Mode);
 // blank ("SET_AI_CHARACTER RECRUTS"). Empty for a kind outside the table.
 QString CommandKeyword(THoVObjectType ObjectType);
 
-// The dialogs' font: "MS Sans Serif", 8 points, bold, in the system's
-// window-text colour. The forms' frame applies it when it is built; a
-// component applies it again on screens that are not 96 pixels per inch.
+// The dialogs' font: DejaVu Sans, semi-condensed, bold, DialogFontPixels
+// high; the text colour stays the palette's, so that disabled text shows
+// disabled. The forms' frame applies it when it is built; a component
+// applies it again on screens that are not 96 pixels per inch.
+constexpr int DialogFontPixels = 9;
 void SetDialogFont(QWidget& Widget);
 
 // The part of S before its last Sub, and after its first Sub; empty when

@@ -89,8 +89,11 @@ QLabel* THoVBaseDlgForm::AddLabel(const char* Name, int Left, int Top, int Width
   label->setGeometry(Left, Top, Width, Height);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(WordWrap);
+  // Black while the label is usable; a disabled one keeps the palette's
+  // disabled colour, which is how the forms show their enabling rules.
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Active, QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::black);
   label->setPalette(palette);
   return label;
 }

@@ -51,8 +51,9 @@ class THoVBaseDlgForm : public QDialog {
 
  protected:
   // Controls at (Left, Top, Width, Height) of the client area, named Name.
-  // Labels keep their size and show black text; spins hold Min .. Max and
-  // start at Value; lists are read-only and empty, at most 200 by 200.
+  // Labels keep their size and show black text, in the disabled colour
+  // while disabled; spins hold Min .. Max and start at Value; lists are
+  // read-only and empty, at most 200 by 200.
   QLabel* AddLabel(const char* Name, int Left, int Top, int Width, int Height, const QString& Caption,
                    bool WordWrap = false);
   // The command's description from the command table, 200 pixels high.

@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kAdvancedTopFolded = 110;
 constexpr int kAdvancedTopUnfolded = 155;
+// The troop form's check boxes.
+constexpr int kOrderBoxTop = 157;
+constexpr int kOrderBoxHeight = 18;
 
 QString AdvancedFolded() { return rsadvanced + QStringLiteral(" >>"); }
 
@@ -44,7 +47,9 @@ THoVEditNumDropDownDropDownDlgForm::THoVEditNumDropDownDropDownDlgForm(QWidget* 
   cbStatus = AddList("cbStatus", 166, 125, 130, 23);
   cbStatus->hide();
   sePlayer = AddSpin("sePlayer", 424, 30, 49, 23, 0, 8, 0);
-  cbShowMessage = AddCheck("cbShowMessage", 166, 65, 0, 0, rsandshowmessage);
+  // One pixel above Top 65, where its indicator's last row would lie on the
+  // spin below it.
+  cbShowMessage = AddCheck("cbShowMessage", 166, 64, 0, 0, rsandshowmessage);
   seMessage = AddSpin("seMessage", 166, 80, 49, 23, 0, 999999, 0);
   btnAdvanced = new QPushButton(AdvancedFolded(), this);
   btnAdvanced->setObjectName(QStringLiteral("btnAdvanced"));
@@ -172,15 +177,19 @@ THoVEditTroupDlgForm::THoVEditTroupDlgForm(QWidget* AOwner, THoVObjectType Objec
   cbTroop = AddList("cbTroop", 5, 123, 130, 23);
   seMen = AddSpin("seMen", 170, 123, 42, 23, -1, 999, 1);
   seRows = AddSpin("seRows", 280, 123, 42, 23, 1, 999, 1);
-  cbMovingTo = AddCheck("cbMovingTo", 5, 160, 100, 23, rsmovingto);
+  // The order boxes stand a little higher than the rest of their row and
+  // no taller than their text, so that their indicators leave the X and Y
+  // labels beneath them whole (they were 23 high at Top 160).
+  cbMovingTo = AddCheck("cbMovingTo", 5, kOrderBoxTop, 100, kOrderBoxHeight, rsmovingto);
   connect(cbMovingTo, &QCheckBox::toggled, this, &THoVEditTroupDlgForm::cbMovingToChange);
   seMoveX = AddSpin("seMoveX", 5, 190, 42, 23, 0, 200, 1);
   seMoveY = AddSpin("seMoveY", 60, 190, 42, 23, 0, 200, 1);
-  cbAttackingTo = AddCheck("cbAttackingTo", 170, 160, 100, 23, rsattackingto);
+  cbAttackingTo = AddCheck("cbAttackingTo", 170, kOrderBoxTop, 100, kOrderBoxHeight, rsattackingto);
   connect(cbAttackingTo, &QCheckBox::toggled, this, &THoVEditTroupDlgForm::cbAttackingToChange);
   seAttackX = AddSpin("seAttackX", 170, 190, 42, 23, 0, 200, 1);
   seAttackY = AddSpin("seAttackY", 225, 190, 42, 23, 0, 200, 1);
-  cbFullCondition = AddCheck("cbFullCondition", 5, 88, 150, 23, rsonfullcondition);
+  // Likewise above "Type" (it was 23 high).
+  cbFullCondition = AddCheck("cbFullCondition", 5, 88, 150, kOrderBoxHeight, rsonfullcondition);
   pnlMoveDirection = new QFrame(this);
   pnlMoveDirection->setObjectName(QStringLiteral("pnlMoveDirection"));
   pnlMoveDirection->setFrameShape(QFrame::StyledPanel);

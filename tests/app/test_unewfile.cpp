@@ -21,7 +21,7 @@ TEST(NewFileWindow, StartsWithTheSaveMapANormalMissionAndTwoTeams) {
   EXPECT_EQ(d.windowTitle(), QStringLiteral("Create New File"));
   EXPECT_EQ(d.edtMapFile->text(), QStringLiteral("data\\mission\\sMaps\\save01.map"));
   EXPECT_EQ(d.edtMapFile->width(), 296);
-  EXPECT_EQ(d.lblErrorMessage->size(), QSize(209, 148));
+  EXPECT_EQ(d.lblErrorMessage->size(), QSize(189, 148));
   const QStringList types = {QStringLiteral("Normal"), QStringLiteral("All Fighting"), QStringLiteral("Multiplayer"),
                              QStringLiteral("Multiplayer All Fighting")};
   ASSERT_EQ(d.cbMissionType->count(), 4);

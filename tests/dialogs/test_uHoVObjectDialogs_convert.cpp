@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QWidget>
 
 #include "dialogs/uHoVObjectDialogs_convert.h"
@@ -97,5 +98,7 @@ TEST(DialogTexts, DialogFontIsSmallAndBold) {
   QWidget w;
   SetDialogFont(w);
   EXPECT_TRUE(w.font().bold());
-  EXPECT_EQ(w.font().pointSize(), 8);
+  EXPECT_EQ(w.font().pixelSize(), 9);
+  EXPECT_EQ(w.font().stretch(), int(QFont::SemiCondensed));
+  EXPECT_EQ(w.font().families(), QStringList{QStringLiteral("DejaVu Sans")});
 }

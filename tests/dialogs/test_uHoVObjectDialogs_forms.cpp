@@ -117,7 +117,7 @@ TEST(DialogForms, EveryFormHasItsFixedSizeTheButtonsBottomRightAndItsControlsInT
       EXPECT_LE(list->width(), 200);
     }
     EXPECT_TRUE(form->font().bold());
-    EXPECT_EQ(form->font().pointSize(), 8);
+    EXPECT_EQ(form->font().pixelSize(), DialogFontPixels);
   }
 }
 
@@ -243,7 +243,7 @@ TEST(DialogForms, LabelsNameTheNumbersOfTheCommandKind) {
     const QLabel* label = Find<QLabel>(*form, c.label);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text().toStdString(), c.text.toStdString());
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
   }
 }
 
@@ -295,7 +295,8 @@ TEST(DialogForms, ControlsStandWhereTheLayoutPutsThemAndNoLargerThanTheirLimit) 
       {Make<THoVEditColorDlgForm>(hvoTeamColor), "seRemap1", {166, 100, 49, 23}},
       {Make<THoVEditColorDlgForm>(hvoTeamColor), "seRemap8", {530, 100, 49, 23}},
       {Make<THoVEditTroupDlgForm>(hvoTroups), "pnlMoveDirection", {5, 240, 86, 86}},
-      {Make<THoVEditTroupDlgForm>(hvoTroups), "cbMovingTo", {5, 160, 100, 23}},
+      // Above the X and Y labels beneath it, not over them.
+      {Make<THoVEditTroupDlgForm>(hvoTroups), "cbMovingTo", {5, 157, 100, 18}},
       {Make<THoVEditAIDefenceDlgForm>(hvoAIDefence), "cbLine", {390, 143, 80, 23}},
       // Asked 232 wide, a list stays within 200.
       {Make<THoVEditAIAttackDlgForm>(hvoAIAttack), "cbAttackType", {168, 19, 200, 23}},
