@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "app/document_fixture.h"
@@ -12,6 +13,7 @@
 #include "mission/umap.h"
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
+#include "platform/gamepath.h"
 
 using document::Fixture;
 using document::MissionScript;
@@ -153,6 +155,47 @@ TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
     w.TreeViewDblClick();
     EXPECT_EQ(node->text(0), "Map File: \"" + QString::fromLatin1(c.chosen) + "\"");
     EXPECT_EQ(MapData->SizeX, c.sizeAfter);
+  }
+}
+
+// The dialog of the "Map File" item says why a name the script cannot hold
+// is refused and stays open; the mission keeps its map until a name is
+// taken.
+TEST_F(TreeWindow, TheMapFileDialogRefusesANameTheScriptCannotHoldAndTheMissionKeepsItsMap) {
+  QTreeWidgetItem* node = Find(rsmapfile);
+  ASSERT_NE(node, nullptr);
+  const QString before = node->text(0);
+  for (const testmaps::MapName& c : testmaps::scriptMapNames()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testmaps::writeMapFile(gamepath::toFilePath(w.HoVDir, c.path), 32, 32));
+    w.TreeView->setCurrentItem(node);
+    QString shown;
+    bool stayed = false;
+    f.script.onModal([&](QDialog& d) {
+      auto& dialog = dynamic_cast<TfrmEditMap&>(d);
+      dialog.setResult(0);
+      dialog.edtMapFile->setText(c.path);
+      dialog.btnOk->click();
+      shown = dialog.lblErrorMessage->text();
+      stayed = dialog.result() == 0;
+      if (stayed) dialog.btnCancel->click();
+      return dialog.result();
+    });
+    w.TreeViewDblClick();
+
+    EXPECT_EQ(shown, c.refusal());
+    EXPECT_EQ(stayed, !c.reason.isEmpty());
+    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join('|').toStdString();
+    const TGenericMissionObject* map = NodeData(node);
+    ASSERT_NE(map, nullptr);
+    if (stayed) {
+      EXPECT_EQ(node->text(0), before);
+      EXPECT_EQ(map->MapFile, QStringLiteral("data\\mission\\sMaps\\vale.map"));
+      EXPECT_EQ(MapData->SizeX, 96);
+    } else {
+      EXPECT_EQ(map->MapFile, c.path);
+      EXPECT_EQ(MapData->SizeX, 32);
+    }
   }
 }
 
