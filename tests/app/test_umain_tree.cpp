@@ -124,7 +124,7 @@ TEST_F(TreeWindow, CentreScreenOnScrollsToTheSelectedObject) {
 namespace {
 
 // The map is loaded again only when the chosen file differs from the map on
-// show and exists.
+// show and exists; a missing one takes the map away.
 TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
   const QString other = f.gameFolder + QStringLiteral("/data/mission/sMaps/other.map");
   testmaps::writeMapFile(other, 64, 64);
@@ -139,7 +139,8 @@ TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
       {"data\\mission\\sMaps\\other.map", 0, 64},
       // The same file again, changed on disk meanwhile: not read again.
       {"data\\mission\\sMaps\\other.map", 80, 64},
-      {"data\\mission\\sMaps\\missing.map", 0, 64},
+      // A missing map leaves no map on show: not this mission's.
+      {"data\\mission\\sMaps\\missing.map", 0, 0},
       {"data\\mission\\sMaps\\vale.map", 0, 96},
   };
   for (const auto& c : cases) {
