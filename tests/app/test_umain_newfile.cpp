@@ -334,25 +334,12 @@ TEST(NewMission, AMapNameTheScriptCannotHoldIsRefusedInTheWindowBeforeAnyMission
     w.TheOpenFile(false);
     const QStringList before = TreeCaptions(w.TreeView);
     f.script.clear();
-    QString shown;
-    bool stayed = false;
-    f.script.onModal([&](QDialog& d) {
-      auto& n = static_cast<TfrmNewFile&>(d);
-      n.setResult(0);
-      n.edtMapFile->setText(c.path);
-      n.btnOkClick();
-      shown = n.lblErrorMessage->text();
-      stayed = n.result() == 0;
-      if (stayed) n.btnCancel->click();
-      return n.result();
-    });
+    document::MapNameAnswer answer;
+    document::AnswerMapName<TfrmNewFile>(f, c.path, answer);
     w.btnNewClick();
 
-    EXPECT_EQ(shown, c.refusal());
-    EXPECT_EQ(stayed, !c.reason.isEmpty());
-    // No question about a missing map either: the file is there.
-    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join('|').toStdString();
-    if (stayed) {
+    document::ExpectMapNameAnswer(f, c, answer);
+    if (answer.stayed) {
       EXPECT_EQ(TreeCaptions(w.TreeView), before);
       EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
       EXPECT_TRUE(w.FileHasSaved);

@@ -170,26 +170,14 @@ TEST_F(TreeWindow, TheMapFileDialogRefusesANameTheScriptCannotHoldAndTheMissionK
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(testmaps::writeMapFile(gamepath::toFilePath(w.HoVDir, c.path), 32, 32));
     w.TreeView->setCurrentItem(node);
-    QString shown;
-    bool stayed = false;
-    f.script.onModal([&](QDialog& d) {
-      auto& dialog = dynamic_cast<TfrmEditMap&>(d);
-      dialog.setResult(0);
-      dialog.edtMapFile->setText(c.path);
-      dialog.btnOk->click();
-      shown = dialog.lblErrorMessage->text();
-      stayed = dialog.result() == 0;
-      if (stayed) dialog.btnCancel->click();
-      return dialog.result();
-    });
+    document::MapNameAnswer answer;
+    document::AnswerMapName<TfrmEditMap>(f, c.path, answer);
     w.TreeViewDblClick();
 
-    EXPECT_EQ(shown, c.refusal());
-    EXPECT_EQ(stayed, !c.reason.isEmpty());
-    EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join('|').toStdString();
+    document::ExpectMapNameAnswer(f, c, answer);
     const TGenericMissionObject* map = NodeData(node);
     ASSERT_NE(map, nullptr);
-    if (stayed) {
+    if (answer.stayed) {
       EXPECT_EQ(node->text(0), before);
       EXPECT_EQ(map->MapFile, QStringLiteral("data\\mission\\sMaps\\vale.map"));
       EXPECT_EQ(MapData->SizeX, 96);
