@@ -13,6 +13,7 @@
 #include "mission/ustrings.h"
 #include "platform/gamepath.h"
 #include "platform/prompts.h"
+#include "script/umissionread.h"
 
 TfrmEditMap* frmEditMap = nullptr;
 
@@ -110,6 +111,11 @@ void TfrmEditMap::btnBrowseClick() {
 
 void TfrmEditMap::btnOkClick() {
   const QString text = edtMapFile->text();
+  // The mission's script would name another map: the dialog stays, saying why.
+  if (const QString refusal = missionread::MapPathRefusal(text); !refusal.isEmpty()) {
+    lblErrorMessage->setText(refusal);
+    return;
+  }
   if (!QFileInfo(gamepath::toFilePath(gamepath::join(HoVDir, text))).isFile()) {
     const int answer = prompts::current().message({prompts::Icon::Warning, QString(),
                                                    HoVDir + QLatin1Char('\\') + text + QLatin1Char(' ') + rscontinueanyway,

@@ -1,7 +1,8 @@
 #pragma once
 // The map-file dialog: chooses the game map a mission uses, as a path
 // relative to the game folder. A browsed file outside the game folder is
-// refused; a path that names no existing file is taken only after a Yes.
+// refused, and so is a path that a mission script cannot hold; a path that
+// names no existing file is taken only after a Yes.
 //
 // The caller sets edtMapFile's text and HoVDir, runs the dialog modally and,
 // on OKResult, reads MapFile.

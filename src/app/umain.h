@@ -696,11 +696,16 @@ class TfrmHoVEd : public QMainWindow {
   bool WriteSettingsFile();
   // Reloads the map of the mission's "Map File" node from the game folder
   // Dir when that file exists and is not the map on show; a file that is
-  // not there is named over the map view.
+  // not there is named over the map view, and a map that cannot be shown
+  // leaves no map on show.
   void ReloadMissionMap(const QString& Dir);
   // Names the missing map file Path over the map view; an empty Path
   // takes the notice away.
   void ShowMissingMap(const QString& Path);
+  // Shows no map for a mission whose map file Path cannot be shown: the
+  // map box names Path, the size panels are empty, and nothing of an
+  // earlier map stays under the mission's objects.
+  void ShowNoMap(const QString& Path);
   void CreateMenus();
   void CreateTopRow(QWidget* central);
   QWidget* CreateMapPage();

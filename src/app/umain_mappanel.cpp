@@ -236,6 +236,19 @@ void TfrmHoVEd::btnLoadMapClick() {
   }
 }
 
+void TfrmHoVEd::ShowNoMap(const QString& Path) {
+  edtMapFile->setText(Path);
+  stbGUI->setPanelText(0, QString());
+  stbGUI->setPanelText(1, QString());
+  if (!MapData || (MapData->SizeX == 0 && MapData->FileName.isEmpty())) return;
+  MapData->Clear();
+  if (MissionData) {
+    // The mission's objects and their minimap dots are drawn again over no map.
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+  }
+}
+
 void TfrmHoVEd::btnBrowseClick() {
   prompts::FileRequest request;
   request.title = OpenDialogTitle;

@@ -116,6 +116,9 @@ void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
   mapFile.remove(QLatin1Char('"'));
   if (mapFile.isEmpty()) {
     ShowMissingMap(QString());
+    // A mission that names no map shows none; with no mission, a map
+    // loaded through the map box stays.
+    if (obj != nullptr) ShowNoMap(QString());
     return;
   }
   const QString path = gamepath::toFilePath(Dir + QLatin1Char('\\') + mapFile);
@@ -123,12 +126,15 @@ void TfrmHoVEd::ReloadMissionMap(const QString& Dir) {
   // the map would be, without a box to answer.
   if (!QFileInfo(path).isFile()) {
     ShowMissingMap(path);
+    ShowNoMap(path);
     return;
   }
   ShowMissingMap(QString());
   if (MapData != nullptr && (path == MapData->FileName || path == MapData->RefusedFileName)) return;
   edtMapFile->setText(path);
   btnLoadMapClick();
+  // The refusal was reported; the map shown before is not this mission's.
+  if (MapData != nullptr && !MapData->RefusedFileName.isEmpty()) ShowNoMap(path);
 }
 
 void TfrmHoVEd::SetHoVDir(const QString& Dir) {

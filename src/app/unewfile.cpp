@@ -11,6 +11,7 @@
 #include "mission/ustrings.h"
 #include "platform/gamepath.h"
 #include "platform/prompts.h"
+#include "script/umissionread.h"
 
 TfrmNewFile* frmNewFile = nullptr;
 
@@ -126,6 +127,11 @@ void TfrmNewFile::btnBrowseClick() {
 
 void TfrmNewFile::btnOkClick() {
   const QString text = edtMapFile->text();
+  // The mission's script would name another map: the window stays, saying why.
+  if (const QString refusal = missionread::MapPathRefusal(text); !refusal.isEmpty()) {
+    lblErrorMessage->setText(refusal);
+    return;
+  }
   if (QFileInfo(gamepath::toFilePath(HoVDir, text)).isFile()) {
     MapFile = text;
     done(OKResult);

@@ -5,7 +5,9 @@
 //
 // The caller sets HoVDir and runs it modally; on OKResult it reads MapFile,
 // MissionType() and seTeams. RetryResult means the typed map does not exist
-// and the user declined to use it: the caller shows the window again.
+// and the user declined to use it: the caller shows the window again. A map
+// path that a mission script cannot hold is refused in lblErrorMessage and
+// the window stays open.
 
 #include <QDialog>
 #include <QString>

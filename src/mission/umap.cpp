@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
+#include <algorithm>
 
 #include "mission/umap_mouse.h"
 #include "mission/ustrings.h"
@@ -135,11 +136,7 @@ bool TMapData::ReadMapFile(const QString& path) {
   FileName = path;
   SizeX = width;
   SizeY = height;
-  // The scroll range stops one tile short of the map's last row and column.
-  QRectF range(0, 0, SizeX * TileSize - TileSize, SizeY * TileSize - TileSize);
-  // An empty rectangle would let the view scroll over all its items instead.
-  if (range.isNull()) range.setWidth(1);
-  if (sbMap_) sbMap_->setSceneRect(range);
+  SetScrollRange();
 
   qint64 offset = HeaderBytes;
   for (int y = 1; y <= SizeY; ++y) {
@@ -152,6 +149,26 @@ bool TMapData::ReadMapFile(const QString& path) {
     }
   }
   return true;
+}
+
+void TMapData::SetScrollRange() {
+  // The range stops one tile short of the map's last row and column.
+  QRectF range(0, 0, std::max(0, SizeX * TileSize - TileSize), std::max(0, SizeY * TileSize - TileSize));
+  // An empty rectangle would let the view scroll over all its items instead.
+  if (range.isNull()) range.setWidth(1);
+  if (sbMap_) sbMap_->setSceneRect(range);
+}
+
+void TMapData::Clear() {
+  FileName.clear();
+  SizeX = 0;
+  SizeY = 0;
+  SetScrollRange();
+  FreeMapObjectImages();
+  // Blank pictures at the start blocks; with no tile on the map, any block
+  // drawn later stays black.
+  UpdateVisibleImages(0, 0, sbMap_ ? sbMap_->width() : 0, sbMap_ ? sbMap_->height() : 0, true);
+  DrawMiniMap();
 }
 
 void TMapData::SetCursorTile(int X, int Y) {

@@ -113,6 +113,11 @@ class TMapData {
   // Returns whether a map was read.
   bool LoadFromFile(const QString& FileName);
 
+  // Shows no map, as before the first was read: no terrain, no map
+  // objects, a black minimap, size 0 and no FileName. For a mission whose
+  // map cannot be shown, which must not stand on the map shown before.
+  void Clear();
+
   // Makes sure every block under the viewport (content pixels X, Y, size
   // Width by Height) is drawn, reusing the pictures whose blocks left the
   // view and adding pictures when the view shows more blocks than there are
@@ -194,6 +199,8 @@ class TMapData {
 
  private:
   bool ReadMapFile(const QString& path);
+  // The view scrolls over the map, short of its last row and column.
+  void SetScrollRange();
   const QPixmap* TilePicture(const TMapTile& tile) const;
   bool OnMap(int x, int y) const;
   void MakeViewImage(int index);

@@ -117,6 +117,22 @@ QByteArray toBytes(const QString& text) {
   return out;
 }
 
+bool holds(QChar c, char* byte) {
+  const Table& t = active();
+  const char16_t unit = c.unicode();
+  char found = 0;
+  if (t.latin1) {
+    if (unit >= 256) return false;
+    found = char(unit);
+  } else {
+    const auto it = t.toByte.constFind(unit);
+    if (it == t.toByte.constEnd()) return false;
+    found = *it;
+  }
+  if (byte) *byte = found;
+  return true;
+}
+
 void appendBytes(QByteArray& bytes, QStringView text) {
   const Table& t = active();
   const qsizetype at = bytes.size();

@@ -25,6 +25,8 @@ QString toText(QByteArrayView bytes);
 void appendText(QString& text, QByteArrayView bytes);
 // Characters the code page cannot hold become '?'.
 QByteArray toBytes(const QString& text);
+// Whether the code page has a byte for `c`; when it has, *byte gets it.
+bool holds(QChar c, char* byte = nullptr);
 // Appends the bytes of `text` to `bytes`, as toBytes gives them, without a
 // byte array of its own in between: the writer appends a name, comment or
 // path to its script for nearly every line.

@@ -159,6 +159,39 @@ bool ReadsSetMap(const QByteArray& Normalised) {
   return at >= 0 && at + command.size() < Normalised.size();
 }
 
+namespace {
+
+// Why the script reads the character at Path[i] as something else, or empty.
+QString CharacterRefusal(const QString& Path, qsizetype i) {
+  const QChar c = Path.at(i);
+  char byte = 0;
+  if (!codepage::holds(c, &byte)) {
+    // A character beyond the first plane is shown whole.
+    const qsizetype length = c.isHighSurrogate() && i + 1 < Path.size() ? 2 : 1;
+    return rsmapnamecodepage.arg(Path.mid(i, length), codepage::name());
+  }
+  if (c.category() == QChar::Other_Control) return rsmapnamecontrol;
+  if (byte == char(EndOfText ^ ScriptKey)) return rsmapnameendoftext.arg(c);
+  switch (kByteKinds[uchar(byte)]) {
+    case kKept: return {};
+    case kBlank: return byte == '"' ? rsmapnamequote : rsmapnameblank;
+    case kMark: return rsmapnamemark;
+    case kLineEnd: return rsmapnamecontrol;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString MapPathRefusal(const QString& Path) {
+  for (qsizetype i = 0; i < Path.size(); ++i) {
+    const QString reason = CharacterRefusal(Path, i);
+    // One pass over both: a "%" in the path stays as it is.
+    if (!reason.isEmpty()) return rsmapnameunscriptable.arg(Path, reason);
+  }
+  return {};
+}
+
 int ScriptNumber(QByteArrayView Word, int Default) {
   qsizetype i = 0;
   bool negative = false;

@@ -39,6 +39,13 @@ QByteArray CutAtEncodedEndOfText(const QByteArray& Text);
 // blank after it that the scan sees.
 bool ReadsSetMap(const QByteArray& Normalised);
 
+// Why the map path Path cannot stand in a script's "!SET_MAP" line: the
+// message that names it and its first character that the script would
+// read as something else (a blank, a quote, a command's "!", a control
+// character, a byte where reading a file stops, or a character the code
+// page has no byte for). Empty when the path is read back as written.
+QString MapPathRefusal(const QString& Path);
+
 // A whole decimal number (optional sign) or Default for any other word.
 int ScriptNumber(QByteArrayView Word, int Default);
 

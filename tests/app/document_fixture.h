@@ -2,6 +2,9 @@
 // The main window started headless with a game folder of its own (holding a
 // generated map) and a folder of mission files, for the document tests.
 
+#include <gtest/gtest.h>
+
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -79,5 +82,36 @@ class Fixture : public startup::Fixture {
   QString gameFolder;
   QString missions;
 };
+
+// What a map dialog (the new-mission window, the map-file dialog) made of
+// a map path typed into it: the message it showed and whether it stayed.
+struct MapNameAnswer {
+  QString shown;
+  bool stayed = false;
+};
+
+// Answers the next modal dialog, a Dialog: types Path into its map box and
+// presses OK; one that stays open is then cancelled.
+template <class Dialog>
+void AnswerMapName(Fixture& f, const QString& Path, MapNameAnswer& Answer) {
+  f.script.onModal([&Answer, Path](QDialog& d) {
+    auto& dialog = dynamic_cast<Dialog&>(d);
+    dialog.setResult(0);
+    dialog.edtMapFile->setText(Path);
+    dialog.btnOk->click();
+    Answer.shown = dialog.lblErrorMessage->text();
+    Answer.stayed = dialog.result() == 0;
+    if (Answer.stayed) dialog.btnCancel->click();
+    return dialog.result();
+  });
+}
+
+// The dialog refused Name, saying why, and stayed, or took it; no other
+// message came (the map file is there).
+inline void ExpectMapNameAnswer(const Fixture& f, const testmaps::MapName& Name, const MapNameAnswer& Answer) {
+  EXPECT_EQ(Answer.shown, Name.refusal());
+  EXPECT_EQ(Answer.stayed, !Name.reason.isEmpty());
+  EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('|')).toStdString();
+}
 
 }  // namespace document

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include <QAction>
+#include <QGraphicsPixmapItem>
+#include <QImage>
+#include <QPoint>
+#include <QSet>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +15,14 @@
 #include <QTimer>
 
 #include "app/document_fixture.h"
+#include "app/uEditMapFile.h"
 #include "app/umain_synedit.h"
+#include "app/unewfile.h"
+#include "mission/umap.h"
 #include "platform/errors.h"
 #include "platform/gamepath.h"
 #include "platform/panelstatusbar.h"
+#include "platform/picturecontrol.h"
 
 using document::Encode;
 using document::Fixture;
@@ -148,7 +156,8 @@ TEST(Document, AMissingMapOrGameFolderIsNamedWhereTheMapWouldBe) {
     // No box: opening stays one step.
     EXPECT_TRUE(f.script.messages().isEmpty());
     EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("elsewhere.dat"));
-    EXPECT_TRUE(w.edtMapFile->text().isEmpty());
+    // The map box names the mission's own map.
+    EXPECT_EQ(w.edtMapFile->text(), f.gameFolder + c.lookedFor);
     EXPECT_TRUE(MapData->FileName.isEmpty());
     ExpectPanelsShown(w);
     EXPECT_TRUE(w.lblMapMissing->isVisibleTo(w.sbMap));
@@ -163,6 +172,165 @@ TEST(Document, AMissingMapOrGameFolderIsNamedWhereTheMapWouldBe) {
     w.TheOpenFile(false);
     EXPECT_TRUE(f.script.messages().isEmpty());
     EXPECT_EQ(MapData->FileName, f.mapPath());
+    EXPECT_FALSE(w.lblMapMissing->isVisibleTo(w.sbMap));
+  }
+}
+
+namespace {
+
+// The positions of every object of the mission tree.
+QSet<QPoint> ObjectTiles(QTreeWidget* tree) {
+  QSet<QPoint> tiles;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+    if (const TGenericMissionObject* obj = NodeData(*it)) tiles.insert(QPoint(obj->X, obj->Y));
+  }
+  return tiles;
+}
+
+// Pixels of Image that are not black, and of them those off Allowed.
+int LitPixels(const QImage& Image, const QSet<QPoint>& Allowed, int* Off) {
+  int lit = 0;
+  *Off = 0;
+  for (int y = 0; y < Image.height(); ++y) {
+    for (int x = 0; x < Image.width(); ++x) {
+      if ((Image.pixel(x, y) & 0xFFFFFF) == 0) continue;
+      ++lit;
+      if (!Allowed.contains(QPoint(x, y))) ++*Off;
+    }
+  }
+  return lit;
+}
+
+// Nothing of a map shows: no terrain in the view pictures, no map objects,
+// a minimap dark but for the mission's own dots, empty size panels.
+void ExpectNoMapShown(const TfrmHoVEd& w) {
+  EXPECT_EQ(MapData->SizeX, 0);
+  EXPECT_EQ(MapData->SizeY, 0);
+  EXPECT_TRUE(MapData->FileName.isEmpty());
+  int objectPictures = 0;
+  for (const auto& column : MapData->ObjectImages) {
+    for (const QGraphicsPixmapItem* image : column) objectPictures += image != nullptr;
+  }
+  EXPECT_EQ(objectPictures, 0);
+  for (const TMyVisibleImageData& view : MapData->ViewImages) {
+    if (!view.Image || !view.Image->isVisible() || view.Image->pixmap().isNull()) continue;
+    int off = 0;
+    EXPECT_EQ(LitPixels(view.Image->pixmap().toImage(), {}, &off), 0) << "terrain left in a view picture";
+  }
+  int off = 0;
+  EXPECT_EQ(LitPixels(MapData->MiniMapBitmap, {}, &off), 0);
+  LitPixels(w.imMiniMap->pixmap().toImage(), ObjectTiles(w.TreeView), &off);
+  EXPECT_EQ(off, 0) << "minimap pixels that are not the mission's dots";
+  EXPECT_TRUE(w.stbGUI->panelText(0).isEmpty());
+  EXPECT_TRUE(w.stbGUI->panelText(1).isEmpty());
+}
+
+}  // namespace
+
+// After a mission on a drawn map, a mission whose map cannot be shown,
+// reached by each road that sets a mission's map, stands on no map: the
+// old one would put its objects on the wrong terrain.
+TEST(Document, AMissionWhoseMapCannotBeShownLeavesNothingOfTheMapShownBefore) {
+  const QString gone = QStringLiteral("data\\mission\\sMaps\\gone.map");
+  const QString bad = QStringLiteral("data\\mission\\sMaps\\bad.map");
+  const struct {
+    const char* name;
+    QString map;
+    void (*road)(Fixture&, const QString& map);
+    bool notice;  // the missing map is named over the view (else a box reported it)
+  } cases[] = {
+      {"opened", gone,
+       [](Fixture& f, const QString& map) {
+         f.script.choosePath(f.writeMission(QStringLiteral("gone.dat"), MissionScript(map.toLatin1())));
+         f.window->TheOpenFile(false);
+       },
+       true},
+      {"made with New", gone,
+       [](Fixture& f, const QString& map) {
+         f.window->SetFileHasSaved(true);
+         f.script.onModal([map](QDialog& d) {
+           auto& n = static_cast<TfrmNewFile&>(d);
+           n.edtMapFile->setText(map);
+           n.btnOkClick();
+           return n.result();
+         });
+         f.script.answer(prompts::Yes);  // it does not exist; take it anyway
+         f.window->btnNewClick();
+       },
+       true},
+      {"re-parsed from the Script page", gone,
+       [](Fixture& f, const QString& map) {
+         TfrmHoVEd& w = *f.window;
+         w.pcMain->setCurrentWidget(w.tsScript);
+         w.SynEdit->setPlainText(QString::fromLatin1(MissionScript(map.toLatin1())));
+         w.pcMain->setCurrentWidget(w.tsGUI);
+       },
+       true},
+      {"chosen for the Map File item", gone,
+       [](Fixture& f, const QString& map) {
+         TfrmHoVEd& w = *f.window;
+         w.TreeView->setCurrentItem(TMissionData::FindNode(w.TreeView, rsmapfile));
+         f.script.onModal([map](QDialog& d) {
+           static_cast<TfrmEditMap&>(d).MapFile = map;
+           return TfrmEditMap::OKResult;
+         });
+         w.TreeViewDblClick();
+       },
+       true},
+      {"opened, its map there but refused", bad,
+       [](Fixture& f, const QString& map) {
+         ASSERT_TRUE(f.writeFile(gamepath::toFilePath(f.gameFolder, map), QByteArray(8, '\0')));
+         f.script.choosePath(f.writeMission(QStringLiteral("bad.dat"), MissionScript(map.toLatin1())));
+         f.window->TheOpenFile(false);
+       },
+       false},
+      {"opened, naming no map", QString(),
+       [](Fixture& f, const QString&) {
+         f.script.choosePath(f.writeMission(QStringLiteral("nomap.dat"), MissionScript("")));
+         f.window->TheOpenFile(false);
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    // The first mission's map is drawn: terrain, trees, minimap.
+    ASSERT_EQ(MapData->SizeX, 96);
+    int off = 0;
+    ASSERT_GT(LitPixels(w.imMiniMap->pixmap().toImage(), ObjectTiles(w.TreeView), &off), 1000);
+    ASSERT_GT(off, 1000);
+    f.script.clear();
+
+    c.road(f, c.map);
+
+    const QString path = c.map.isEmpty() ? QString()
+                                         : f.gameFolder + QLatin1Char('/') +
+                                               QString(c.map).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    ASSERT_NE(NodeData(TMissionData::FindNode(w.TreeView, rsmapfile)), nullptr);
+    EXPECT_EQ(NodeData(TMissionData::FindNode(w.TreeView, rsmapfile))->MapFile, c.map);
+    ExpectNoMapShown(w);
+    EXPECT_EQ(w.edtMapFile->text(), path);
+    EXPECT_EQ(w.lblMapMissing->isVisibleTo(w.sbMap), c.notice);
+    if (c.notice) {
+      EXPECT_EQ(w.lblMapMissing->text(), QStringLiteral("Error: Map file does not exist: \"") + path + QLatin1Char('"'));
+      EXPECT_TRUE(f.script.messages().filter(QStringLiteral("Map file")).isEmpty());
+    } else {
+      EXPECT_EQ(f.script.messages().filter(QStringLiteral("Can't load map file")).size(), c.map.isEmpty() ? 0 : 1);
+    }
+    ExpectPanelsShown(w);
+
+    // A page switch keeps it so, and a mission with a map draws it again.
+    w.pcMain->setCurrentWidget(w.tsScript);
+    w.pcMain->setCurrentWidget(w.tsGUI);
+    ExpectNoMapShown(w);
+    w.SetFileHasSaved(true);
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    EXPECT_EQ(MapData->SizeX, 96);
+    EXPECT_EQ(w.stbGUI->panelText(0), QStringLiteral("Width: 96"));
     EXPECT_FALSE(w.lblMapMissing->isVisibleTo(w.sbMap));
   }
 }

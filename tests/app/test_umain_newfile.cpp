@@ -14,7 +14,9 @@
 #include "app/document_fixture.h"
 #include "app/umain_synedit.h"
 #include "app/unewfile.h"
+#include "mission/umap.h"
 #include "platform/errors.h"
+#include "platform/gamepath.h"
 
 using document::Fixture;
 using document::MissionScript;
@@ -316,5 +318,37 @@ TEST(NewMission, TheMenuItemAndTheButtonBothStartIt) {
     }
     ASSERT_EQ(f.script.records().size(), 1);
     EXPECT_EQ(f.script.records()[0].dialogName, QStringLiteral("frmNewFile"));
+  }
+}
+
+// The map files exist; a name the script cannot hold would make a mission
+// whose "!SET_MAP" names another, missing map. The window says why and
+// stays, and no mission is made before the user changes the name.
+TEST(NewMission, AMapNameTheScriptCannotHoldIsRefusedInTheWindowBeforeAnyMissionIsMade) {
+  for (const testmaps::MapName& c : testmaps::scriptMapNames()) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    ASSERT_TRUE(testmaps::writeMapFile(gamepath::toFilePath(w.HoVDir, c.path), 32, 32));
+    f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), MissionScript()));
+    w.TheOpenFile(false);
+    const QStringList before = TreeCaptions(w.TreeView);
+    f.script.clear();
+    document::MapNameAnswer answer;
+    document::AnswerMapName<TfrmNewFile>(f, c.path, answer);
+    w.btnNewClick();
+
+    document::ExpectMapNameAnswer(f, c, answer);
+    if (answer.stayed) {
+      EXPECT_EQ(TreeCaptions(w.TreeView), before);
+      EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+      EXPECT_TRUE(w.FileHasSaved);
+      continue;
+    }
+    const TGenericMissionObject* map = NodeData(TMissionData::FindNode(w.TreeView, rsmapfile));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->MapFile, c.path);
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("Untitled"));
+    EXPECT_EQ(MapData->SizeX, 32);
   }
 }

@@ -261,8 +261,9 @@ TEST(Settings, ANewGameFolderHoldingTheMissionsMapNamesItForLoading) {
   const QString game = f.programFolder + QStringLiteral("HoV");
   ASSERT_TRUE(f.writeFile(game + QStringLiteral("/data/mission/sMaps/vale.map"), "map"));
 
+  // A folder without it: the map box names where the map was looked for.
   w.SetHoVDir(f.programFolder + QStringLiteral("elsewhere"));
-  EXPECT_EQ(w.edtMapFile->text(), QString());
+  EXPECT_EQ(w.edtMapFile->text(), f.programFolder + QStringLiteral("elsewhere/data/mission/sMaps/vale.map"));
   w.SetHoVDir(game);
   EXPECT_EQ(w.edtMapFile->text(), game + QStringLiteral("/data/mission/sMaps/vale.map"));
   EXPECT_TRUE(f.settings().contains("HoVDir=" + game.toLatin1() + "\r\n"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "app/document_fixture.h"
@@ -12,6 +13,7 @@
 #include "mission/umap.h"
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
+#include "platform/gamepath.h"
 
 using document::Fixture;
 using document::MissionScript;
@@ -122,7 +124,7 @@ TEST_F(TreeWindow, CentreScreenOnScrollsToTheSelectedObject) {
 namespace {
 
 // The map is loaded again only when the chosen file differs from the map on
-// show and exists.
+// show and exists; a missing one takes the map away.
 TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
   const QString other = f.gameFolder + QStringLiteral("/data/mission/sMaps/other.map");
   testmaps::writeMapFile(other, 64, 64);
@@ -137,7 +139,8 @@ TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
       {"data\\mission\\sMaps\\other.map", 0, 64},
       // The same file again, changed on disk meanwhile: not read again.
       {"data\\mission\\sMaps\\other.map", 80, 64},
-      {"data\\mission\\sMaps\\missing.map", 0, 64},
+      // A missing map leaves no map on show: not this mission's.
+      {"data\\mission\\sMaps\\missing.map", 0, 0},
       {"data\\mission\\sMaps\\vale.map", 0, 96},
   };
   for (const auto& c : cases) {
@@ -153,6 +156,35 @@ TEST_F(TreeWindow, MapFileReloadsOnlyAChangedExistingMap) {
     w.TreeViewDblClick();
     EXPECT_EQ(node->text(0), "Map File: \"" + QString::fromLatin1(c.chosen) + "\"");
     EXPECT_EQ(MapData->SizeX, c.sizeAfter);
+  }
+}
+
+// The dialog of the "Map File" item says why a name the script cannot hold
+// is refused and stays open; the mission keeps its map until a name is
+// taken.
+TEST_F(TreeWindow, TheMapFileDialogRefusesANameTheScriptCannotHoldAndTheMissionKeepsItsMap) {
+  QTreeWidgetItem* node = Find(rsmapfile);
+  ASSERT_NE(node, nullptr);
+  const QString before = node->text(0);
+  for (const testmaps::MapName& c : testmaps::scriptMapNames()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testmaps::writeMapFile(gamepath::toFilePath(w.HoVDir, c.path), 32, 32));
+    w.TreeView->setCurrentItem(node);
+    document::MapNameAnswer answer;
+    document::AnswerMapName<TfrmEditMap>(f, c.path, answer);
+    w.TreeViewDblClick();
+
+    document::ExpectMapNameAnswer(f, c, answer);
+    const TGenericMissionObject* map = NodeData(node);
+    ASSERT_NE(map, nullptr);
+    if (answer.stayed) {
+      EXPECT_EQ(node->text(0), before);
+      EXPECT_EQ(map->MapFile, QStringLiteral("data\\mission\\sMaps\\vale.map"));
+      EXPECT_EQ(MapData->SizeX, 96);
+    } else {
+      EXPECT_EQ(map->MapFile, c.path);
+      EXPECT_EQ(MapData->SizeX, 32);
+    }
   }
 }
 

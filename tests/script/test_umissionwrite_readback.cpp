@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <algorithm>
 
 #include "platform/codepage.h"
+#include "script/umissionread.h"
 #include "script/golden_missions.h"
 #include "script/writer_fixture.h"
+#include "support/mapfiles.h"
 
 namespace {
 
@@ -102,4 +105,75 @@ TEST_F(WrittenScriptReadBack, HumanTeamsWithDifferentListsKeepEveryEntry) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(e.line)), 2 * e.times) << e.line;
   }
   ExpectSettled(first);
+}
+
+namespace {
+
+// The code page the case asks for, Latin-1 again afterwards.
+struct CodePageFor {
+  explicit CodePageFor(const char* name) {
+    if (name) {
+      EXPECT_TRUE(codepage::setCodePage(QString::fromLatin1(name)));
+    }
+  }
+  ~CodePageFor() { codepage::resetToLatin1(); }
+  CodePageFor(const CodePageFor&) = delete;
+  CodePageFor& operator=(const CodePageFor&) = delete;
+};
+
+QString MapPathOfTree(QTreeWidget* tree) {
+  const TGenericMissionObject* map = NodeData(TMissionData::FindNode(tree, rsmapfile));
+  return map ? map->MapFile : QStringLiteral("<no map node>");
+}
+
+}  // namespace
+
+// A new mission's script names its map in quotes; saved to a file and
+// opened again, the map must be the one chosen. The refusal says why
+// exactly for the names that come back as another map.
+TEST_F(WrittenScriptReadBack, AMapPathIsRefusedExactlyWhenTheSavedMissionWouldNameAnotherMap) {
+  const QString folder = QStringLiteral("data\\mission\\sMaps\\");
+  struct Case {
+    testmaps::MapName map;
+    const char* codePage;  // nullptr: Latin-1
+  };
+  std::vector<Case> cases = {
+      {{"plain", folder + QStringLiteral("vale.map"), QString()}, nullptr},
+      {{"a per cent sign, brackets and doubled separators", folder + QStringLiteral("100%_(1)\\\\x//y.map"),
+        QString()},
+       nullptr},
+      {{"a line break", folder + QStringLiteral("my\nmap.map"), rsmapnamecontrol}, nullptr},
+      {{"a double quote", folder + QStringLiteral("my\"map.map"), rsmapnamequote}, nullptr},
+      {{"an exclamation mark", folder + QStringLiteral("go!.map"), rsmapnamemark}, nullptr},
+      {{"the byte that ends a file", folder + QStringLiteral("half\u00bd.map"),
+        QStringLiteral("the character \"\u00bd\", where reading a mission file stops")},
+       nullptr},
+      {{"Cyrillic under windows-1251", folder + QStringLiteral("\u043a\u0430\u0440\u0442\u0430.map"), QString()},
+       "windows-1251"},
+      {{"a character beyond the first plane", folder + QStringLiteral("m\U0001F5FA.map"),
+        QStringLiteral("the character \"\U0001F5FA\", which the code page ISO-8859-1 has no byte for")},
+       nullptr},
+  };
+  for (const testmaps::MapName& name : testmaps::scriptMapNames()) cases.push_back({name, nullptr});
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString saved = dir.filePath(QStringLiteral("new.dat"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map.name);
+    const CodePageFor codePage(c.codePage);
+    const QString& path = c.map.path;
+    EXPECT_EQ(missionread::MapPathRefusal(path), c.map.refusal());
+
+    ReadBack(QStringLiteral("!SET_MAP \"") + path + QStringLiteral("\"\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 0\r\n"
+                                                                    "!SET_HUMAN_PLAYER 0\r\n"));
+    bool written = false;
+    MissionData->SaveMission(saved, true, false, &written);
+    ASSERT_TRUE(written);
+    MissionData->UnloadMission(false);
+    delete MissionData;
+    MissionData = new TMissionData();
+    MissionData->Busy = true;
+    MissionData->LoadMission(saved, QByteArray(), false);
+    EXPECT_EQ(MapPathOfTree(tree()) == path, c.map.reason.isEmpty()) << MapPathOfTree(tree()).toStdString();
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "mission/ustrings.h"
+
 namespace testmaps {
 
 namespace {
@@ -38,6 +40,23 @@ bool writeMapFile(const QString& path, int width, int height, const Pattern& pat
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = mapBytes(width, height, pattern);
   return file.write(bytes) == bytes.size() && file.flush();
+}
+
+QString MapName::refusal() const {
+  if (reason.isEmpty()) return {};
+  return QStringLiteral("The map file's name can not be written into a mission script: \"") + path +
+         QStringLiteral("\" holds ") + reason + QLatin1Char('.');
+}
+
+std::vector<MapName> scriptMapNames() {
+  const QString folder = QStringLiteral("data\\mission\\sMaps\\");
+  return {
+      {"a blank", folder + QStringLiteral("my map.map"), rsmapnameblank},
+      {"a tab", folder + QStringLiteral("my\tmap.map"), rsmapnamecontrol},
+      {"a Cyrillic letter", folder + QStringLiteral("\u043a\u0430\u0440\u0442\u0430.map"),
+       QStringLiteral("the character \"\u043a\", which the code page ISO-8859-1 has no byte for")},
+      {"a name the script holds", folder + QStringLiteral("caf\u00e9.map"), QString()},
+  };
 }
 
 }  // namespace testmaps

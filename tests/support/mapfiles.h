@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace testmaps {
 
@@ -30,5 +31,17 @@ QByteArray mapBytes(int width, int height, const Pattern& pattern = stripes);
 
 // Writes mapBytes to path; false when the file cannot be written.
 bool writeMapFile(const QString& path, int width, int height, const Pattern& pattern = stripes);
+
+// Names of map files in the game's maps folder, as the dialogs take them,
+// that a mission script under Latin-1 holds or not: why not is the text
+// that ends the refusal ("" when taken).
+struct MapName {
+  const char* name;
+  QString path;  // relative to the game folder
+  QString reason;
+  // The whole refusal the dialogs show; "" when taken.
+  QString refusal() const;
+};
+std::vector<MapName> scriptMapNames();
 
 }  // namespace testmaps
