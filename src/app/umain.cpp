@@ -62,6 +62,11 @@ QAction* newAction(QObject* parent, const char* name, const QString& text = QStr
   return action;
 }
 
+// Enter with the given modifiers, from the main keyboard and the keypad.
+QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers Modifiers) {
+  return {QKeySequence(Modifiers | Qt::Key_Return), QKeySequence(Modifiers | Qt::Key_Enter)};
+}
+
 QMenu* newMenu(QWidget* parent, const char* name) {
   auto* menu = new QMenu(parent);
   menu->setObjectName(QString::fromLatin1(name));
@@ -249,13 +254,15 @@ void TfrmHoVEd::CreateMenus() {
   pmSynEdit->setDefaultAction(pmiEditLine);
 
   pmTreeView = newMenu(this, "pmTreeView");
-  pmiProperties = newAction(pmTreeView, "pmiProperties", QStringLiteral("Expand/Collapse"), QKeySequence(Qt::Key_Return));
+  pmiProperties = newAction(pmTreeView, "pmiProperties", QStringLiteral("Expand/Collapse"));
+  pmiProperties->setShortcuts(EnterKeys(Qt::NoModifier));
   pmiMoveUp = newAction(pmTreeView, "pmiMoveUp", QStringLiteral("Move Up"), QKeySequence(Qt::ALT | Qt::Key_Q));
   MenuItem3 = newAction(pmTreeView, "MenuItem3", QStringLiteral("Move Down"), QKeySequence(Qt::ALT | Qt::Key_A));
   MenuItem5 = newAction(pmTreeView, "MenuItem5", QStringLiteral("Add New"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
   MenuItem4 = newAction(pmTreeView, "MenuItem4", QStringLiteral("Delete All"), QKeySequence(Qt::Key_Delete));
   MenuItem6 = newAction(pmTreeView, "MenuItem6", QStringLiteral("Duplicate"), QKeySequence(Qt::CTRL | Qt::Key_D));
-  MenuItem7 = newAction(pmTreeView, "MenuItem7", {}, QKeySequence(Qt::CTRL | Qt::Key_Return));
+  MenuItem7 = newAction(pmTreeView, "MenuItem7");
+  MenuItem7->setShortcuts(EnterKeys(Qt::ControlModifier));
   MenuItem8 = newAction(pmTreeView, "MenuItem8", {}, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
   const QList<QAction*> treeItems = {pmiProperties, pmiMoveUp, MenuItem3, MenuItem5, MenuItem4, MenuItem6, MenuItem7, MenuItem8};
   const int treePictures[8] = {0, 1, 2, 3, 4, 5, 7, 11};

@@ -28,6 +28,14 @@ TMissionTreeNode::~TMissionTreeNode() {
   // never meets a half-deleted node.
   if (treeWidget()) {
     while (childCount() > 0) delete takeChild(childCount() - 1);
+  } else if (childCount() > 0 && child(0)->treeWidget()) {
+    // The tree's clear() lets go of a top-level node with only that node out
+    // of the view: its descendants still name the tree, whose model holds
+    // nodes freed already and would read them for any row that left it.
+    // With no model of its own this node tells none while its whole subtree
+    // leaves the view at once; below it every node is out of any tree.
+    const QList<QTreeWidgetItem*> children = takeChildren();
+    for (QTreeWidgetItem* c : children) delete c;
   } else {
     // Out of any tree (taken out whole, as an unload does, or never added)
     // no redraw can meet these nodes. Taking each child out would walk its

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPair>
 #include <QPushButton>
 #include <QTest>
 
@@ -88,10 +89,15 @@ TEST(ReplaceWindow, CaptionsOptionsAndEnterInEitherEditActingAsFind) {
 
   replace.edtFindText->setText(QStringLiteral("old"));
   replace.edtReplaceText->setText(QStringLiteral("new"));
+  // The keypad's Enter as well as the main one.
+  const QPair<Qt::Key, Qt::KeyboardModifiers> enterKeys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                             {Qt::Key_Enter, Qt::KeypadModifier}};
   for (QLineEdit* edit : {replace.edtFindText, replace.edtReplaceText}) {
-    replace.setResult(0);
-    QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(replace.result(), TfrmReplace::OKResult);
+    for (const auto& [key, modifiers] : enterKeys) {
+      replace.setResult(0);
+      QTest::keyClick(edit, key, modifiers);
+      EXPECT_EQ(replace.result(), TfrmReplace::OKResult);
+    }
   }
   EXPECT_EQ(replace.FindText, QStringLiteral("old"));
   EXPECT_EQ(replace.ReplaceText, QStringLiteral("new"));

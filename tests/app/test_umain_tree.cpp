@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "app/document_fixture.h"
@@ -106,6 +108,44 @@ TEST_F(TreeWindow, SetCommentAsksThroughTheCommentBox) {
   w.MenuItem7->trigger();
   EXPECT_EQ(NodeData(house)->Comment, "main store");
   EXPECT_FALSE(w.FileHasSaved);
+}
+
+// Enter runs the first item of the tree's menu and Ctrl+Enter the seventh,
+// from the main keyboard and the keypad alike.
+TEST_F(TreeWindow, EnterRunsTheFirstItemAndCtrlEnterTheSeventhFromEitherKey) {
+  w.show();
+  w.activateWindow();
+  QCoreApplication::processEvents();
+  w.TreeView->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), w.TreeView);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    // On a group the first item opens or closes it.
+    QTreeWidgetItem* roads = Find(rsroads, Team(1));
+    ASSERT_NE(roads, nullptr);
+    w.TreeView->setCurrentItem(roads);
+    const bool expanded = roads->isExpanded();
+    QTest::keyClick(w.TreeView, k.key, k.modifiers);
+    EXPECT_NE(roads->isExpanded(), expanded);
+
+    // On a building the seventh asks for its comment.
+    w.TreeView->setCurrentItem(Find("Storehouse", Team(1)));
+    int asked = 0;
+    f.script.onModal([&asked](QDialog& d) {
+      if (dynamic_cast<THoVEditCommentDlgForm*>(&d)) ++asked;
+      return int(QDialog::Rejected);
+    });
+    QTest::keyClick(w.TreeView, k.key, k.modifiers | Qt::ControlModifier);
+    EXPECT_EQ(asked, 1);
+  }
 }
 
 TEST_F(TreeWindow, CentreScreenOnScrollsToTheSelectedObject) {
