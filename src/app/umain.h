@@ -201,8 +201,9 @@ class TfrmHoVEd : public QMainWindow {
   void mmiSaveNonEncodedFileClick();
   // Re-parses the editor text into a fresh tree; an empty text or one
   // without "!SET_MAP" keeps the tree. Quiet leaves the loading view to the
-  // caller.
-  void ReloadTreeview(bool Quiet);
+  // caller. False when the text was refused or the re-parse failed: the
+  // tree then does not hold the text, and nothing may be saved from it.
+  bool ReloadTreeview(bool Quiet);
   // Regenerates the editor text from the tree (a tree without nodes leaves
   // the text alone).
   void ReloadSynedit();

@@ -311,8 +311,11 @@ void TfrmHoVEd::mmiSaveNonEncodedFileClick() { SaveMissionAs(false); }
 
 void TfrmHoVEd::SaveMissionAs(bool Encoded) {
   // Asking for a name first would only end in the same message; from the
-  // Script page the save re-parses the text, which may hold a mission.
-  if (pcMain->currentWidget() != tsScript && !TMissionData::FindNode(TreeView, rsgeneric)) {
+  // Script page the save re-parses the text, which may hold a mission, and
+  // a text the reader refuses (it says why) is saved under no name.
+  if (pcMain->currentWidget() == tsScript) {
+    if (!ScriptTextAccepted()) return;
+  } else if (!TMissionData::FindNode(TreeView, rsgeneric)) {
     prompts::error(QString(), rsnomissiontosave);
     return;
   }

@@ -84,12 +84,13 @@ bool TfrmHoVEd::ScriptTextAccepted() const {
   return text.isEmpty() || TMissionData::IsValidMission(QString(), EditorScript(text), false);
 }
 
-void TfrmHoVEd::ReloadTreeview(bool Quiet) {
+bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
   const QString text = SynEdit->toPlainText();
-  if (text.isEmpty()) return;
+  // An empty text re-parses nothing and so loses nothing.
+  if (text.isEmpty()) return true;
   const QByteArray script = EditorScript(text);
   // A text without "!SET_MAP" is refused with a message; the tree stays.
-  if (!TMissionData::IsValidMission(QString(), script, false)) return;
+  if (!TMissionData::IsValidMission(QString(), script, false)) return false;
 
   // Shown only in an error report: how far the re-parse came.
   QString section = QStringLiteral("01: Setup");
@@ -126,7 +127,10 @@ void TfrmHoVEd::ReloadTreeview(bool Quiet) {
                                          section, QString(), QString())) {
       throw;
     }
+    // What was built is only part of the text.
+    return false;
   }
+  return true;
 }
 
 void TfrmHoVEd::ReloadSynedit() {

@@ -32,7 +32,7 @@ void THoVEdMissionHost::TreeViewDblClick() { window_.TreeViewDblClick(); }
 void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
 void THoVEdMissionHost::SetDisplayJoke(bool Value) { window_.SetDisplayJoke(Value); }
-void THoVEdMissionHost::ReloadTreeview(bool Quiet) { window_.ReloadTreeview(Quiet); }
+bool THoVEdMissionHost::ReloadTreeview(bool Quiet) { return window_.ReloadTreeview(Quiet); }
 
 QString THoVEdMissionHost::HoVDir() const { return window_.HoVDir; }
 bool THoVEdMissionHost::FormReady() const { return window_.FormReady; }
