@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "app/umain.h"
 #include "app/umain_document.h"
@@ -25,6 +26,20 @@
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
+  // Taken at once: a switch that arrives while this one's work lets
+  // events run is not the operation's own.
+  const bool own = std::exchange(ownPageSwitch_, false);
+  if (DocumentOperationUnderWay() && !own) {
+    // The page that is being loaded, saved or re-parsed stays on show.
+    QScopedValueRollback<bool> suppress(SuppressMainChange, true);
+    if (PreviousMainPage) pcMain->setCurrentWidget(PreviousMainPage);
+    return;
+  }
+  const TDocumentOperation operation(*this);
+  MainPageChangeWork();
+}
+
+void TfrmHoVEd::MainPageChangeWork() {
   const bool script = pcMain->currentWidget() == tsScript;
   const bool reparse = !script && PreviousMainPage == tsScript;
   if (reparse && !ScriptTextAccepted()) {
@@ -94,6 +109,7 @@ bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
 
   // Shown only in an error report: how far the re-parse came.
   QString section = QStringLiteral("01: Setup");
+  const TDocumentOperation operation(*this);
   TLoadingView view(*this, !Quiet);
   TBusyReset busy;
   try {

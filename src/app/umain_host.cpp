@@ -184,6 +184,8 @@ bool THoVEdMissionHost::ScriptPageShowing() const {
   return window_.pcMain != nullptr && window_.pcMain->currentWidget() == window_.tsScript;
 }
 
+bool THoVEdMissionHost::DocumentOperationUnderWay() const { return window_.DocumentOperationUnderWay(); }
+
 void THoVEdMissionHost::SetControlVisible(THostControl Control, bool Visible) {
   QWidget* w = nullptr;
   switch (Control) {

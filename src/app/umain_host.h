@@ -62,6 +62,7 @@ class THoVEdMissionHost : public TMissionHost {
 
   // Saving scripts
   bool ScriptPageShowing() const override;
+  bool DocumentOperationUnderWay() const override;
   void SetControlVisible(THostControl Control, bool Visible) override;
 
  private:

@@ -112,6 +112,9 @@ class TMissionHost {
   // Saving scripts: the page on show and the busy view around a save.
   // True while the Script page (tsScript) is the current page of pcMain.
   virtual bool ScriptPageShowing() const = 0;
+  // True while the window loads, saves or re-parses a mission: the map
+  // then takes no edit.
+  virtual bool DocumentOperationUnderWay() const { return false; }
   virtual void SetControlVisible(THostControl Control, bool Visible) = 0;
 };
 
