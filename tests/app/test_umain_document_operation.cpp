@@ -41,10 +41,10 @@ void RunWhenStatusReads(TfrmHoVEd& w, const QString& Status, std::function<void(
       &w, [step] { (*step)(200); }, Qt::QueuedConnection);
 }
 
-// Makes the first node whose caption starts with Caption the current one.
+// Makes the first node whose caption holds Caption the current one.
 void Select(TfrmHoVEd& w, const QString& Caption) {
   for (QTreeWidgetItemIterator it(w.TreeView); *it; ++it) {
-    if ((*it)->text(0).startsWith(Caption)) {
+    if ((*it)->text(0).contains(Caption)) {
       w.TreeView->setCurrentItem(*it);
       return;
     }
@@ -53,14 +53,17 @@ void Select(TfrmHoVEd& w, const QString& Caption) {
 }
 
 // Everything of the document, the files and the program that a second
-// operation could change, as one list to compare.
+// operation could change, as one list to compare (the prompts apart).
 QStringList Snapshot(const Fixture& f) {
   const TfrmHoVEd& w = *f.window;
   QStringList out = TreeCaptions(w.TreeView);
   out << w.CurrentlyEditPath + w.CurrentlyEditName << w.windowTitle() << QString::number(w.FileHasSaved)
-      << w.pcMain->currentWidget()->objectName() << w.SynEdit->toPlainText()
-      << (MapData ? MapData->FileName : QString()) << w.HoVDir << QString::number(f.script.records().size())
+      << w.pcMain->currentWidget()->objectName() << (MapData ? MapData->FileName : QString()) << w.HoVDir
       << QString::number(f.terminated.size()) << QString::number(f.splash->tmrRebootMainForm->isActive());
+  // The script's footer tells the minute it was made.
+  for (const QString& line : w.SynEdit->toPlainText().split(QLatin1Char('\n'))) {
+    out << (line.startsWith(QLatin1String("// Saved by ")) ? QStringLiteral("// Saved by <date>") : line);
+  }
   for (const QString& file : QDir(f.missions).entryList(QDir::Files)) {
     out << file + QLatin1Char('=') + QString::fromLatin1(f.readFile(f.missions + file).toHex());
   }
@@ -126,7 +129,7 @@ std::vector<SecondOperation> SecondOperations() {
        }},
       {"tree: delete the selected node",
        [](Fixture& f, const QString&) {
-         Select(*f.window, QStringLiteral("Road at 11,12"));
+         Select(*f.window, QStringLiteral("Team 2: Enemies"));
          f.window->TVDeleteNode();
        }},
       {"tree: add a team",
@@ -136,13 +139,13 @@ std::vector<SecondOperation> SecondOperations() {
        }},
       {"tree: menu item by its shortcut position",
        [](Fixture& f, const QString&) {
-         Select(*f.window, QStringLiteral("Road at 11,12"));
+         Select(*f.window, QStringLiteral("Team 2 (AI)"));
          f.window->pmTreeViewPopup();
          f.window->MenuItem4->trigger();
        }},
       {"tree: properties",
        [](Fixture& f, const QString&) {
-         Select(*f.window, QStringLiteral("Road at 11,12"));
+         Select(*f.window, QStringLiteral("Team 2: Enemies"));
          f.window->TreeViewDblClick();
        }},
       {"map: a click with the road tool",
@@ -171,68 +174,84 @@ std::vector<SecondOperation> SecondOperations() {
 }  // namespace
 
 TEST(DocumentOperation, NothingStartedFromInsideALoadTouchesTheDocumentAndTheLoadEndsWithItsOwnMission) {
-  // While the old mission is unloaded, and once the new tree is built.
-  const QString moments[] = {rsunloadingcurrentmission, rsloadingmap};
-  for (const QString& moment : moments) {
+  const struct {
+    const char* name;
+    QString moment;  // the status shown when the second operation starts
+    std::function<void(Fixture&, const QString& first)> run;
+  } firsts[] = {
+      {"Load, while the old mission is unloaded", rsunloadingcurrentmission,
+       [](Fixture& f, const QString& first) {
+         f.window->OpenDialog.FileName = first;
+         f.window->TheOpenFile(true);
+       }},
+      {"Load, once the new tree is built", rsloadingmap,
+       [](Fixture& f, const QString& first) {
+         f.window->OpenDialog.FileName = first;
+         f.window->TheOpenFile(true);
+       }},
+      {"New, as the template is read", rsfinalisingload,
+       [](Fixture& f, const QString&) {
+         f.script.onModal([](QDialog& d) {
+           auto& n = static_cast<TfrmNewFile&>(d);
+           n.edtMapFile->setText(QStringLiteral("data\\mission\\sMaps\\vale.map"));
+           n.btnOkClick();
+           return n.result();
+         });
+         f.window->btnNewClick();
+       }},
+  };
+  for (const auto& firstOp : firsts) {
     for (const SecondOperation& op : SecondOperations()) {
-      SCOPED_TRACE(moment.toStdString() + ": " + op.name);
+      SCOPED_TRACE(std::string(firstOp.name) + ": " + op.name);
       Fixture f;
       TfrmHoVEd& w = *f.window;
       testmaps::writeMapFile(f.gameFolder + QStringLiteral("/data/mission/sMaps/other.map"), 64, 64);
       const QString first = f.writeMission(QStringLiteral("first.dat"), MissionScript());
       const QString second = f.writeMission(QStringLiteral("second.dat"),
                                             MissionScript("data\\mission\\sMaps\\other.map") + "!SET_STREET 60 60\r\n");
-      const QByteArray firstBytes = f.readFile(first);
-      const QByteArray secondBytes = f.readFile(second);
-      // What the first file alone gives.
-      f.window->OpenDialog.FileName = first;
-      w.TheOpenFile(true);
-      const QStringList expected = TreeCaptions(w.TreeView);
-      ASSERT_EQ(GenericNodes(w.TreeView), 1);
       for (int i = 0; i < 4; ++i) w.SetRecentFile(i, second, true);
-      w.SynEdit->setPlainText(QStringLiteral("!SET_MAP \"x.map\"\n!SET_STREET 1 1\n"));
-      const QString text = w.SynEdit->toPlainText();
+      // A line for Edit Current Line; a new mission replaces it.
+      w.SynEdit->setPlainText(QStringLiteral("!SET_STREET 5 5\n"));
+      w.SetFileHasSaved(true);
+      // What the first operation gives on its own.
+      firstOp.run(f, first);
+      ASSERT_EQ(GenericNodes(w.TreeView), 1);
+      const QStringList expected = Snapshot(f);
+      const qsizetype asked = f.script.records().size();
       w.SetFileHasSaved(true);
       f.script.clear();
 
       bool ran = false;
       bool controlsOff = false;
       QStringList before, after;
+      qsizetype askedBefore = 0, askedAfter = 0;
       RunWhenStatusReads(
-          w, moment,
+          w, firstOp.moment,
           [&] {
             auto* tabs = w.pcMain->findChild<QTabBar*>();
             controlsOff = !w.menuBar()->isEnabled() && !w.btnOpen->isEnabled() && !w.btnNew->isEnabled() &&
                           !w.btnSave->isEnabled() && !w.btnSaveAs->isEnabled() && tabs && !tabs->isEnabled() &&
                           w.SynEdit->isReadOnly() && !w.pcMissionEditor->isEnabled();
             before = Snapshot(f);
+            askedBefore = f.script.records().size();
             op.run(f, second);
             after = Snapshot(f);
+            askedAfter = f.script.records().size();
           },
           ran);
-      w.OpenDialog.FileName = first;
-      w.TheOpenFile(true);
+      firstOp.run(f, first);
 
       ASSERT_TRUE(ran);
       EXPECT_TRUE(controlsOff);
-      // Nothing changed at the time, whatever the load did after it.
+      // Nothing changed at the time, whatever the operation did after it.
       EXPECT_EQ(after, before);
-      EXPECT_TRUE(f.script.records().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
+      EXPECT_EQ(askedAfter, askedBefore);
+      // The operation ended as it does on its own: one mission, the first
+      // operation's, with its name and files.
+      EXPECT_EQ(f.script.records().size(), asked) << f.script.messages().join(QLatin1Char('\n')).toStdString();
       EXPECT_EQ(GenericNodes(w.TreeView), 1);
-      EXPECT_EQ(TreeCaptions(w.TreeView), expected);
-      EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("first.dat"));
-      EXPECT_EQ(w.windowTitle(), QStringLiteral("Hollowvale Mission Editor [first.dat] "));
-      EXPECT_TRUE(w.FileHasSaved);
-      EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+      EXPECT_EQ(Snapshot(f), expected);
       EXPECT_EQ(w.PreviousMainPage, w.tsGUI);
-      EXPECT_EQ(w.SynEdit->toPlainText(), text);
-      EXPECT_EQ(MapData->FileName, f.mapPath());
-      EXPECT_EQ(w.HoVDir, f.gameFolder);
-      EXPECT_EQ(f.readFile(first), firstBytes);
-      EXPECT_EQ(f.readFile(second), secondBytes);
-      EXPECT_FALSE(QFile::exists(f.missions + QStringLiteral("copy.dat")));
-      EXPECT_TRUE(f.terminated.isEmpty());
-      EXPECT_FALSE(f.splash->tmrRebootMainForm->isActive());
       // Everything is there again for the user.
       EXPECT_TRUE(w.menuBar()->isEnabled());
       EXPECT_TRUE(w.btnOpen->isEnabled());
@@ -308,8 +327,7 @@ TEST(DocumentOperation, TheScriptPageTakesNoEditWhileASaveFromItRuns) {
     const QString text = w.SynEdit->toPlainText();
     f.script.clear();
     bool ran = false;
-    // The writer's busy view lets events run once, with the status the
-    // re-parse before it left.
+    // From inside the re-parse the save starts with.
     RunWhenStatusReads(
         w, rsfinalisingload, [&] { c.run(w); }, ran);
     w.btnSaveClick();
