@@ -16,6 +16,7 @@
 #include "platform/picturecontrol.h"
 
 #include "app/umain.h"
+#include "app/umain_document.h"
 #include "mission/umissionobjects.h"
 
 THoVEdMissionHost::THoVEdMissionHost(TfrmHoVEd& Window) : window_(Window) {}
@@ -27,7 +28,11 @@ void THoVEdMissionHost::ProccesDeleteAll() { ::ProccesDeleteAll(window_.TreeView
 void THoVEdMissionHost::TVDeleteNode() { window_.TVDeleteNode(); }
 void THoVEdMissionHost::SetFileHasSaved(bool Value) { window_.SetFileHasSaved(Value); }
 void THoVEdMissionHost::imgVPRoadClick() { window_.imgVPRoadClick(window_.imgVPRoad); }
-void THoVEdMissionHost::btnLoadMapClick() { window_.btnLoadMapClick(); }
+void THoVEdMissionHost::btnLoadMapClick() {
+  // A redraw that loads the mission's map lets events run as a load does.
+  const TDocumentOperation operation(window_);
+  window_.btnLoadMapClick();
+}
 void THoVEdMissionHost::TreeViewDblClick() { window_.TreeViewDblClick(); }
 void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
