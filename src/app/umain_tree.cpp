@@ -103,37 +103,26 @@ void TfrmHoVEd::TreeViewSelectionChanged() {
 
 // The tree's edits wait for no load: while one builds the tree they do
 // nothing.
+namespace {
+
+template <class Edit>
+void EditTree(const TfrmHoVEd& Window, Edit Op) {
+  if (!Window.DocumentOperationUnderWay()) Op(Window.TreeView);
+}
+
+}  // namespace
+
 void TfrmHoVEd::TVExpandNode() { treeedit::TVExpandNode(TreeView); }
-void TfrmHoVEd::TVNodeMoveUp() {
-  if (!DocumentOperationUnderWay()) treeedit::TVNodeMoveUp(TreeView);
-}
-void TfrmHoVEd::TVNodeMoveDown() {
-  if (!DocumentOperationUnderWay()) treeedit::TVNodeMoveDown(TreeView);
-}
-void TfrmHoVEd::TVAddNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVAddNode(TreeView);
-}
-void TfrmHoVEd::TVAddChildNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVAddChildNode(TreeView);
-}
-void TfrmHoVEd::TVDeleteNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVDeleteNode(TreeView);
-}
-void TfrmHoVEd::TVDeleteAllNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVDeleteAllNode(TreeView);
-}
-void TfrmHoVEd::TVDuplicateNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVDuplicateNode(TreeView);
-}
-void TfrmHoVEd::TVAddTeamNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVAddTeamNode(TreeView);
-}
-void TfrmHoVEd::TVDeleteTeamNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVDeleteTeamNode(TreeView);
-}
-void TfrmHoVEd::TVSetToHumanNode() {
-  if (!DocumentOperationUnderWay()) treeedit::TVSetToHumanNode(TreeView);
-}
+void TfrmHoVEd::TVNodeMoveUp() { EditTree(*this, treeedit::TVNodeMoveUp); }
+void TfrmHoVEd::TVNodeMoveDown() { EditTree(*this, treeedit::TVNodeMoveDown); }
+void TfrmHoVEd::TVAddNode() { EditTree(*this, treeedit::TVAddNode); }
+void TfrmHoVEd::TVAddChildNode() { EditTree(*this, treeedit::TVAddChildNode); }
+void TfrmHoVEd::TVDeleteNode() { EditTree(*this, treeedit::TVDeleteNode); }
+void TfrmHoVEd::TVDeleteAllNode() { EditTree(*this, treeedit::TVDeleteAllNode); }
+void TfrmHoVEd::TVDuplicateNode() { EditTree(*this, treeedit::TVDuplicateNode); }
+void TfrmHoVEd::TVAddTeamNode() { EditTree(*this, treeedit::TVAddTeamNode); }
+void TfrmHoVEd::TVDeleteTeamNode() { EditTree(*this, treeedit::TVDeleteTeamNode); }
+void TfrmHoVEd::TVSetToHumanNode() { EditTree(*this, treeedit::TVSetToHumanNode); }
 
 void TfrmHoVEd::MenuItem7Click() {
   if (DocumentOperationUnderWay()) return;
