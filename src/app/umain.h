@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVector>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/ufind.h"
@@ -130,6 +131,13 @@ class TfrmHoVEd : public QMainWindow {
   // The unsaved-changes question shared by exit, language change, open and
   // New: true when the caller may go on (saved, or the answer No).
   bool AskToSaveChanges();
+  // True while a load, a new mission, a save or a re-parse is under way:
+  // no other document operation, and no edit of the tree, the map or the
+  // script, may start until it has ended.
+  bool DocumentOperationUnderWay() const { return documentOperations_ > 0; }
+  // Makes Page the current page of pcMain as a step of the operation under
+  // way, with the page-change work that goes with it.
+  void SwitchMainPage(QWidget* Page);
 
   // ---- Settings ----
   // The settings file: in the program's folder, or in the user's
@@ -201,8 +209,9 @@ class TfrmHoVEd : public QMainWindow {
   void mmiSaveNonEncodedFileClick();
   // Re-parses the editor text into a fresh tree; an empty text or one
   // without "!SET_MAP" keeps the tree. Quiet leaves the loading view to the
-  // caller.
-  void ReloadTreeview(bool Quiet);
+  // caller. False when the text was refused or the re-parse failed: the
+  // tree then does not hold the text, and nothing may be saved from it.
+  bool ReloadTreeview(bool Quiet);
   // Regenerates the editor text from the tree (a tree without nodes leaves
   // the text alone).
   void ReloadSynedit();
@@ -732,6 +741,24 @@ class TfrmHoVEd : public QMainWindow {
   // Whether leaving the Script page may re-parse the editor's text: an empty
   // text or one the reader takes. A refused text is reported.
   bool ScriptTextAccepted() const;
+
+  // Runs Work as a document operation; while another one is under way
+  // nothing happens and the answer is false.
+  bool RunDocumentOperation(const std::function<void()>& Work);
+  // Takes away, or gives back, the controls that start a document
+  // operation or edit the script while one runs.
+  void SetDocumentControlsEnabled(bool Enabled);
+  // Save's work: the document's own file, or Save As for an untitled one.
+  void SaveDocument();
+  // The page-change work of pcMain, run by a page switch that may happen.
+  void MainPageChangeWork();
+
+  friend class TDocumentOperation;
+  int documentOperations_ = 0;  // TDocumentOperation objects alive
+  bool closePending_ = false;   // the window was asked to close during one
+  // The next page switch is an operation's own step (a new document shows
+  // the Map page), not a second operation.
+  bool ownPageSwitch_ = false;
 
   std::unique_ptr<THoVEdMissionHost> host_;
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData

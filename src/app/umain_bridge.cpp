@@ -83,8 +83,14 @@ void TfrmHoVEd::ConnectBridgeHandlers() {
   connect(pmiEditLine, &QAction::triggered, this, &TfrmHoVEd::btnEditLineClick);
 }
 
-void TfrmHoVEd::btnAddCommandClick(THoVObjectType ObjectType) { bridge_->AddCommand(ObjectType); }
-void TfrmHoVEd::btnEditLineClick() { bridge_->EditCurrentLine(); }
+// The script's text waits for no load or save: while one runs they do
+// nothing.
+void TfrmHoVEd::btnAddCommandClick(THoVObjectType ObjectType) {
+  if (!DocumentOperationUnderWay()) bridge_->AddCommand(ObjectType);
+}
+void TfrmHoVEd::btnEditLineClick() {
+  if (!DocumentOperationUnderWay()) bridge_->EditCurrentLine();
+}
 
 void TfrmHoVEd::AddTextAtCurrent(const QString& S) { bridge_->AddTextAtCurrent(S); }
 void TfrmHoVEd::ReplaceTextAtCurrent(const QString& S) { bridge_->ReplaceTextAtCurrent(S); }

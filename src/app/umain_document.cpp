@@ -8,10 +8,15 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <initializer_list>
 
 #include "app/umain.h"
 #include "app/umain_document.h"
@@ -67,6 +72,40 @@ TLoadingView::~TLoadingView() {
   window_.SetDisplayJoke(false);
   window_.pnlScrollBoxHolder->show();
   window_.pnlLeftTab->show();
+}
+
+TDocumentOperation::TDocumentOperation(TfrmHoVEd& Window) : window_(Window) {
+  if (window_.documentOperations_++ == 0) window_.SetDocumentControlsEnabled(false);
+}
+
+TDocumentOperation::~TDocumentOperation() {
+  if (--window_.documentOperations_ > 0) return;
+  window_.SetDocumentControlsEnabled(true);
+  if (!window_.closePending_) return;
+  window_.closePending_ = false;
+  // From the event loop, so that the close asks its question (and may save)
+  // as an operation of its own.
+  QMetaObject::invokeMethod(
+      &window_, [window = &window_] { window->close(); }, Qt::QueuedConnection);
+}
+
+void TfrmHoVEd::SetDocumentControlsEnabled(bool Enabled) {
+  // The menu bar takes its items' shortcuts with it.
+  menuBar()->setEnabled(Enabled);
+  for (QWidget* control : std::initializer_list<QWidget*>{btnNew, btnOpen, btnSaveAs, btnSave, edtMapFile, btnBrowse,
+                                                          pcMissionEditor}) {
+    control->setEnabled(Enabled);
+  }
+  if (auto* tabs = pcMain->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) tabs->setEnabled(Enabled);
+  // The text stays readable, and the operation's own steps still write it.
+  SynEdit->setReadOnly(!Enabled);
+}
+
+bool TfrmHoVEd::RunDocumentOperation(const std::function<void()>& Work) {
+  if (DocumentOperationUnderWay()) return false;
+  const TDocumentOperation operation(*this);
+  Work();
+  return true;
 }
 
 TBusyReset::~TBusyReset() {
@@ -166,6 +205,8 @@ void TfrmHoVEd::mmiLoadClick() { TheOpenFile(false); }
 void TfrmHoVEd::mmiLoadNonEncodedClick() { TheOpenNonEncodedFile(false); }
 
 void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
+  if (DocumentOperationUnderWay()) return;
+  const TDocumentOperation operation(*this);
   if (!FileHasSaved) {
     // Cancel, or Yes with a save that did not happen, keeps the document.
     if (!AskToSaveChanges()) return;
@@ -231,15 +272,20 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
 }
 
+void TfrmHoVEd::SwitchMainPage(QWidget* Page) {
+  QScopedValueRollback<bool> own(ownPageSwitch_, true);
+  pcMain->setCurrentWidget(Page);
+}
+
 void TfrmHoVEd::ShowMapPageForNewDocument() {
   // From the Script page this re-parses the old text first.
-  pcMain->setCurrentWidget(tsGUI);
+  SwitchMainPage(tsGUI);
   if (pcMain->currentWidget() == tsGUI) return;
   // A text the reader refuses keeps the Script page; a new document takes
   // its place all the same, since the question about unsaved changes
   // before it already saved or gave up that text.
   PreviousMainPage = tsGUI;
-  pcMain->setCurrentWidget(tsGUI);
+  SwitchMainPage(tsGUI);
 }
 
 void TfrmHoVEd::ShowLoadSummary() {
@@ -271,7 +317,7 @@ namespace {
 void OpenRecent(TfrmHoVEd& Window, int Index) {
   const QString entry = Window.GetRecentFile(Index);
   // An entry never set holds a single blank: there is nothing to open.
-  if (entry.trimmed().isEmpty()) return;
+  if (entry.trimmed().isEmpty() || Window.DocumentOperationUnderWay()) return;
   Window.OpenDialog.FileName = entry;
   Window.TheOpenFile(true);
 }
@@ -295,8 +341,12 @@ bool TfrmHoVEd::WriteMission(const QString& FileName, bool Encoded) {
 }
 
 void TfrmHoVEd::btnSaveClick() {
+  RunDocumentOperation([this] { SaveDocument(); });
+}
+
+void TfrmHoVEd::SaveDocument() {
   if (CurrentlyEditName == QLatin1String(UntitledName)) {
-    btnSaveAsClick();
+    SaveMissionAs(true);
     return;
   }
   // A file that was not written leaves the document as it was, so that
@@ -305,14 +355,21 @@ void TfrmHoVEd::btnSaveClick() {
 }
 
 void TfrmHoVEd::mmiSaveClick() { btnSaveClick(); }
-void TfrmHoVEd::btnSaveAsClick() { SaveMissionAs(true); }
+void TfrmHoVEd::btnSaveAsClick() {
+  RunDocumentOperation([this] { SaveMissionAs(true); });
+}
 void TfrmHoVEd::mmiSaveAsClick() { btnSaveAsClick(); }
-void TfrmHoVEd::mmiSaveNonEncodedFileClick() { SaveMissionAs(false); }
+void TfrmHoVEd::mmiSaveNonEncodedFileClick() {
+  RunDocumentOperation([this] { SaveMissionAs(false); });
+}
 
 void TfrmHoVEd::SaveMissionAs(bool Encoded) {
   // Asking for a name first would only end in the same message; from the
-  // Script page the save re-parses the text, which may hold a mission.
-  if (pcMain->currentWidget() != tsScript && !TMissionData::FindNode(TreeView, rsgeneric)) {
+  // Script page the save re-parses the text, which may hold a mission, and
+  // a text the reader refuses (it says why) is saved under no name.
+  if (pcMain->currentWidget() == tsScript) {
+    if (!ScriptTextAccepted()) return;
+  } else if (!TMissionData::FindNode(TreeView, rsgeneric)) {
     prompts::error(QString(), rsnomissiontosave);
     return;
   }

@@ -48,5 +48,23 @@ class TMapAttempt {
   bool outer_ = false;
 };
 
+// A document operation under way for as long as it lives: a load, a new
+// mission, a save, a re-parse, or what may end in one of them. They let
+// events run so that the loading view paints, and the controls that start
+// another one must not act meanwhile, or a second mission would be built
+// into the first. The outermost one takes those controls away and gives
+// them back however it ends; a close asked for meanwhile comes once it is
+// over. The operation's own steps call the work below the guarded handlers.
+class TDocumentOperation {
+ public:
+  explicit TDocumentOperation(TfrmHoVEd& Window);
+  ~TDocumentOperation();
+  TDocumentOperation(const TDocumentOperation&) = delete;
+  TDocumentOperation& operator=(const TDocumentOperation&) = delete;
+
+ private:
+  TfrmHoVEd& window_;
+};
+
 // The document name of a mission not yet saved; it stays in English.
 inline constexpr const char* UntitledName = "Untitled";

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "app/umain.h"
 #include "app/umain_document.h"
@@ -25,6 +26,20 @@
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
+  // Taken at once: a switch that arrives while this one's work lets
+  // events run is not the operation's own.
+  const bool own = std::exchange(ownPageSwitch_, false);
+  if (DocumentOperationUnderWay() && !own) {
+    // The page that is being loaded, saved or re-parsed stays on show.
+    QScopedValueRollback<bool> suppress(SuppressMainChange, true);
+    if (PreviousMainPage) pcMain->setCurrentWidget(PreviousMainPage);
+    return;
+  }
+  const TDocumentOperation operation(*this);
+  MainPageChangeWork();
+}
+
+void TfrmHoVEd::MainPageChangeWork() {
   const bool script = pcMain->currentWidget() == tsScript;
   const bool reparse = !script && PreviousMainPage == tsScript;
   if (reparse && !ScriptTextAccepted()) {
@@ -84,15 +99,17 @@ bool TfrmHoVEd::ScriptTextAccepted() const {
   return text.isEmpty() || TMissionData::IsValidMission(QString(), EditorScript(text), false);
 }
 
-void TfrmHoVEd::ReloadTreeview(bool Quiet) {
+bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
   const QString text = SynEdit->toPlainText();
-  if (text.isEmpty()) return;
+  // An empty text re-parses nothing and so loses nothing.
+  if (text.isEmpty()) return true;
   const QByteArray script = EditorScript(text);
   // A text without "!SET_MAP" is refused with a message; the tree stays.
-  if (!TMissionData::IsValidMission(QString(), script, false)) return;
+  if (!TMissionData::IsValidMission(QString(), script, false)) return false;
 
   // Shown only in an error report: how far the re-parse came.
   QString section = QStringLiteral("01: Setup");
+  const TDocumentOperation operation(*this);
   TLoadingView view(*this, !Quiet);
   TBusyReset busy;
   try {
@@ -126,7 +143,10 @@ void TfrmHoVEd::ReloadTreeview(bool Quiet) {
                                          section, QString(), QString())) {
       throw;
     }
+    // What was built is only part of the text.
+    return false;
   }
+  return true;
 }
 
 void TfrmHoVEd::ReloadSynedit() {

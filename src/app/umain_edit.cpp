@@ -56,11 +56,21 @@ void TfrmHoVEd::ConnectEditHandlers() {
   connect(SynEdit, &QPlainTextEdit::cursorPositionChanged, this, &TfrmHoVEd::SynEditStatusChange);
 }
 
-void TfrmHoVEd::mmiUndoClick() { SynEdit->undo(); }
-void TfrmHoVEd::mmiRedoClick() { SynEdit->redo(); }
-void TfrmHoVEd::mmiCutClick() { SynEdit->cut(); }
+// The text waits for no load or save: while one runs, what would change
+// it does nothing.
+void TfrmHoVEd::mmiUndoClick() {
+  if (!DocumentOperationUnderWay()) SynEdit->undo();
+}
+void TfrmHoVEd::mmiRedoClick() {
+  if (!DocumentOperationUnderWay()) SynEdit->redo();
+}
+void TfrmHoVEd::mmiCutClick() {
+  if (!DocumentOperationUnderWay()) SynEdit->cut();
+}
 void TfrmHoVEd::mmiCopyClick() { SynEdit->copy(); }
-void TfrmHoVEd::mmiPasteClick() { SynEdit->paste(); }
+void TfrmHoVEd::mmiPasteClick() {
+  if (!DocumentOperationUnderWay()) SynEdit->paste();
+}
 void TfrmHoVEd::mmiSelectAllClick() { SynEdit->selectAll(); }
 
 void TfrmHoVEd::SynEditClick() { UpdateCaretPanel(); }
@@ -77,6 +87,7 @@ bool TfrmHoVEd::SearchEditor(const QString& Text, TSynSearchOptions Options, qsi
 }
 
 void TfrmHoVEd::mmiFindClick() {
+  if (DocumentOperationUnderWay()) return;
   if (frmFind == nullptr || prompts::current().runModal(*frmFind) != TfrmFind::OKResult) return;
   const TSynSearchOptions options = frmFind->SearchOptions;
   const qsizetype from = options.testFlag(ssoEntireScope) ? 0 : SynEdit->textCursor().position();
@@ -86,6 +97,7 @@ void TfrmHoVEd::mmiFindClick() {
 }
 
 void TfrmHoVEd::mmiFindNextClick() {
+  if (DocumentOperationUnderWay()) return;
   const QString text = frmFind ? frmFind->SearchText : QString();
   const TSynSearchOptions options = frmFind ? frmFind->SearchOptions : TSynSearchOptions();
   const QTextCursor caret = SynEdit->textCursor();
@@ -100,6 +112,7 @@ void TfrmHoVEd::mmiFindNextClick() {
 }
 
 void TfrmHoVEd::mmiFindLastClick() {
+  if (DocumentOperationUnderWay()) return;
   const QString text = frmFind ? frmFind->SearchText : QString();
   const TSynSearchOptions options = frmFind ? frmFind->SearchOptions : TSynSearchOptions();
   const QTextCursor caret = SynEdit->textCursor();
@@ -112,6 +125,7 @@ void TfrmHoVEd::mmiFindLastClick() {
 }
 
 void TfrmHoVEd::mmiReplaceClick() {
+  if (DocumentOperationUnderWay()) return;
   if (frmReplace == nullptr || prompts::current().runModal(*frmReplace) != TfrmReplace::OKResult) return;
   const QString find = frmReplace->FindText;
   const QString replacement = frmReplace->ReplaceText;

@@ -16,6 +16,7 @@
 #include "platform/picturecontrol.h"
 
 #include "app/umain.h"
+#include "app/umain_document.h"
 #include "mission/umissionobjects.h"
 
 THoVEdMissionHost::THoVEdMissionHost(TfrmHoVEd& Window) : window_(Window) {}
@@ -27,12 +28,16 @@ void THoVEdMissionHost::ProccesDeleteAll() { ::ProccesDeleteAll(window_.TreeView
 void THoVEdMissionHost::TVDeleteNode() { window_.TVDeleteNode(); }
 void THoVEdMissionHost::SetFileHasSaved(bool Value) { window_.SetFileHasSaved(Value); }
 void THoVEdMissionHost::imgVPRoadClick() { window_.imgVPRoadClick(window_.imgVPRoad); }
-void THoVEdMissionHost::btnLoadMapClick() { window_.btnLoadMapClick(); }
+void THoVEdMissionHost::btnLoadMapClick() {
+  // A redraw that loads the mission's map lets events run as a load does.
+  const TDocumentOperation operation(window_);
+  window_.btnLoadMapClick();
+}
 void THoVEdMissionHost::TreeViewDblClick() { window_.TreeViewDblClick(); }
 void THoVEdMissionHost::pmMapPopup() { window_.pmMapPopup(); }
 bool THoVEdMissionHost::GetDisplayJoke() { return window_.GetDisplayJoke(); }
 void THoVEdMissionHost::SetDisplayJoke(bool Value) { window_.SetDisplayJoke(Value); }
-void THoVEdMissionHost::ReloadTreeview(bool Quiet) { window_.ReloadTreeview(Quiet); }
+bool THoVEdMissionHost::ReloadTreeview(bool Quiet) { return window_.ReloadTreeview(Quiet); }
 
 QString THoVEdMissionHost::HoVDir() const { return window_.HoVDir; }
 bool THoVEdMissionHost::FormReady() const { return window_.FormReady; }
@@ -183,6 +188,8 @@ void THoVEdMissionHost::PopupMapMenu() { window_.pmMap->popup(QCursor::pos()); }
 bool THoVEdMissionHost::ScriptPageShowing() const {
   return window_.pcMain != nullptr && window_.pcMain->currentWidget() == window_.tsScript;
 }
+
+bool THoVEdMissionHost::DocumentOperationUnderWay() const { return window_.DocumentOperationUnderWay(); }
 
 void THoVEdMissionHost::SetControlVisible(THostControl Control, bool Visible) {
   QWidget* w = nullptr;

@@ -27,7 +27,7 @@ class THoVEdMissionHost : public TMissionHost {
   void pmMapPopup() override;
   bool GetDisplayJoke() override;
   void SetDisplayJoke(bool Value) override;
-  void ReloadTreeview(bool Quiet) override;
+  bool ReloadTreeview(bool Quiet) override;
 
   bool MapPageControlVisible(TMapPageControl Control) const override;
   void SetMapPageControlVisible(TMapPageControl Control, bool Visible) override;
@@ -62,6 +62,7 @@ class THoVEdMissionHost : public TMissionHost {
 
   // Saving scripts
   bool ScriptPageShowing() const override;
+  bool DocumentOperationUnderWay() const override;
   void SetControlVisible(THostControl Control, bool Visible) override;
 
  private:

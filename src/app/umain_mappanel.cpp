@@ -54,7 +54,7 @@ class LoadingViewShown {
     w_.pnlLeftTab->setVisible(true);
   }
   void Show() {
-    w_.pcMain->setCurrentWidget(w_.tsGUI);
+    w_.SwitchMainPage(w_.tsGUI);
     w_.pnlScrollBoxHolder->setVisible(false);
     w_.pnlLeftTab->setVisible(false);
     w_.lblLoading->setVisible(true);
@@ -91,7 +91,8 @@ int IndexOf(const std::array<PictureControl*, N>& pictures, const PictureControl
 // Wiring
 
 void TfrmHoVEd::ConnectMapPanelHandlers() {
-  connect(btnLoadMap, &QPushButton::clicked, this, &TfrmHoVEd::btnLoadMapClick);
+  // A map load lets events run: it is one of the document's operations.
+  connect(btnLoadMap, &QPushButton::clicked, this, [this] { RunDocumentOperation([this] { btnLoadMapClick(); }); });
   connect(edtMapFile, &QLineEdit::returnPressed, btnLoadMap, &QPushButton::click);
   connect(btnBrowse, &QPushButton::clicked, this, &TfrmHoVEd::btnBrowseClick);
   connect(sbMap->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TfrmHoVEd::sbMapPaint);
@@ -250,6 +251,7 @@ void TfrmHoVEd::ShowNoMap(const QString& Path) {
 }
 
 void TfrmHoVEd::btnBrowseClick() {
+  if (DocumentOperationUnderWay()) return;
   prompts::FileRequest request;
   request.title = OpenDialogTitle;
   request.filter = QStringLiteral("Hollowvale Map File (*.map);;All Files (*)");

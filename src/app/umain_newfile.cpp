@@ -32,6 +32,8 @@ void RemoveLoadingNodes(QTreeWidget* Tree) {
 void TfrmHoVEd::mmiNewFileClick() { btnNewClick(); }
 
 void TfrmHoVEd::btnNewClick() {
+  if (DocumentOperationUnderWay()) return;
+  const TDocumentOperation operation(*this);
   // Shown only in an error report: how far the new mission came.
   QString section;
   const auto create = [this, &section] {
@@ -79,7 +81,7 @@ void TfrmHoVEd::btnNewClick() {
     ReloadSynedit();
 
     section = QStringLiteral("08: Finalising some stuff");
-    pcMainChange();
+    MainPageChangeWork();
     if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
     pcMapItems->setEnabled(true);
   };

@@ -14,6 +14,7 @@
 
 #include "app/appenvironment.h"
 #include "app/umain.h"
+#include "app/umain_document.h"
 #include "app/usethovdir.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
@@ -166,6 +167,9 @@ void TfrmHoVEd::SetRecentFileArray() {
 }
 
 void TfrmHoVEd::mmiSetHoVDirClick() {
+  // A new game folder reloads the map.
+  if (DocumentOperationUnderWay()) return;
+  const TDocumentOperation operation(*this);
   frmGetHoVDir->SetHovDir(HoVDir);
   frmGetHoVDir->SetMessageValue(QString());
   // From the menu only the folder is asked; the language box stays hidden

@@ -25,6 +25,7 @@
 #include "app/uEditMapFile.h"
 #include "app/uinit.h"
 #include "app/umain.h"
+#include "app/umain_document.h"
 #include "app/unewfile.h"
 #include "app/ureplace.h"
 #include "app/umain_host.h"
@@ -313,7 +314,7 @@ bool TfrmHoVEd::AskToSaveChanges() {
   const int answer = prompts::question(QString(), CurrentlyEditName + rswanttosave,
                                        prompts::Yes | prompts::No | prompts::Cancel, prompts::Yes);
   if (answer == prompts::Yes) {
-    btnSaveClick();
+    SaveDocument();
     // Only a document that really was saved lets the caller go on.
     return FileHasSaved;
   }
@@ -328,7 +329,12 @@ bool TfrmHoVEd::FormCloseQuery() {
 }
 
 void TfrmHoVEd::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery()) {
+  bool close = false;
+  if (!RunDocumentOperation([this, &close] { close = FormCloseQuery(); })) {
+    // Asked once the mission under way stands whole.
+    closePending_ = true;
+  }
+  if (close) {
     event->accept();
   } else {
     event->ignore();
@@ -336,9 +342,11 @@ void TfrmHoVEd::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmHoVEd::mmiExitClick() {
-  if (!AskToSaveChanges()) return;
-  SaveConfig();
-  ExitForm(1);
+  RunDocumentOperation([this] {
+    if (!AskToSaveChanges()) return;
+    SaveConfig();
+    ExitForm(1);
+  });
 }
 
 void TfrmHoVEd::mmiEnglishClick() { ChangeLangFromMenu(QStringLiteral("en")); }
@@ -349,6 +357,9 @@ void TfrmHoVEd::mmiBosnianClick() { ChangeLangFromMenu(QStringLiteral("bs")); }
 void TfrmHoVEd::mmiRussianClick() { ChangeLangFromMenu(QStringLiteral("ru")); }
 
 void TfrmHoVEd::ChangeLangFromMenu(const QString& Code) {
+  // Its question may save the document.
+  if (DocumentOperationUnderWay()) return;
+  const TDocumentOperation operation(*this);
   TellWhenCatalogueIsMissing(Code);
   if (prompts::question(QString(), rschangelang, prompts::Yes | prompts::No, prompts::Yes) != prompts::Yes) return;
   SetLanguageCode(Code);

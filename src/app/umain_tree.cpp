@@ -38,6 +38,7 @@ void TfrmHoVEd::ConnectTreeHandlers() {
   for (int i = 0; i < items.size(); ++i) {
     // A shortcut runs what its position was last prepared for.
     connect(items[i], &QAction::triggered, this, [this, i] {
+      if (DocumentOperationUnderWay()) return;
       treeedit::RunTreeOp(TreeMenu[std::size_t(i)].Op, TreeView,
                           [this](const QString& c, const QString& p, const QString& d) {
                             return MyInputBox(c, p, d);
@@ -100,19 +101,31 @@ void TfrmHoVEd::TreeViewSelectionChanged() {
   }
 }
 
+// The tree's edits wait for no load: while one builds the tree they do
+// nothing.
+namespace {
+
+template <class Edit>
+void EditTree(const TfrmHoVEd& Window, Edit Op) {
+  if (!Window.DocumentOperationUnderWay()) Op(Window.TreeView);
+}
+
+}  // namespace
+
 void TfrmHoVEd::TVExpandNode() { treeedit::TVExpandNode(TreeView); }
-void TfrmHoVEd::TVNodeMoveUp() { treeedit::TVNodeMoveUp(TreeView); }
-void TfrmHoVEd::TVNodeMoveDown() { treeedit::TVNodeMoveDown(TreeView); }
-void TfrmHoVEd::TVAddNode() { treeedit::TVAddNode(TreeView); }
-void TfrmHoVEd::TVAddChildNode() { treeedit::TVAddChildNode(TreeView); }
-void TfrmHoVEd::TVDeleteNode() { treeedit::TVDeleteNode(TreeView); }
-void TfrmHoVEd::TVDeleteAllNode() { treeedit::TVDeleteAllNode(TreeView); }
-void TfrmHoVEd::TVDuplicateNode() { treeedit::TVDuplicateNode(TreeView); }
-void TfrmHoVEd::TVAddTeamNode() { treeedit::TVAddTeamNode(TreeView); }
-void TfrmHoVEd::TVDeleteTeamNode() { treeedit::TVDeleteTeamNode(TreeView); }
-void TfrmHoVEd::TVSetToHumanNode() { treeedit::TVSetToHumanNode(TreeView); }
+void TfrmHoVEd::TVNodeMoveUp() { EditTree(*this, treeedit::TVNodeMoveUp); }
+void TfrmHoVEd::TVNodeMoveDown() { EditTree(*this, treeedit::TVNodeMoveDown); }
+void TfrmHoVEd::TVAddNode() { EditTree(*this, treeedit::TVAddNode); }
+void TfrmHoVEd::TVAddChildNode() { EditTree(*this, treeedit::TVAddChildNode); }
+void TfrmHoVEd::TVDeleteNode() { EditTree(*this, treeedit::TVDeleteNode); }
+void TfrmHoVEd::TVDeleteAllNode() { EditTree(*this, treeedit::TVDeleteAllNode); }
+void TfrmHoVEd::TVDuplicateNode() { EditTree(*this, treeedit::TVDuplicateNode); }
+void TfrmHoVEd::TVAddTeamNode() { EditTree(*this, treeedit::TVAddTeamNode); }
+void TfrmHoVEd::TVDeleteTeamNode() { EditTree(*this, treeedit::TVDeleteTeamNode); }
+void TfrmHoVEd::TVSetToHumanNode() { EditTree(*this, treeedit::TVSetToHumanNode); }
 
 void TfrmHoVEd::MenuItem7Click() {
+  if (DocumentOperationUnderWay()) return;
   treeedit::TVSetComment(TreeView, [this](const QString& c, const QString& p, const QString& d) {
     return MyInputBox(c, p, d);
   });
@@ -121,6 +134,7 @@ void TfrmHoVEd::MenuItem7Click() {
 void TfrmHoVEd::MenuItem8Click() { treeedit::TVCentreScreen(); }
 
 void TfrmHoVEd::mmiCycleClick() {
+  if (DocumentOperationUnderWay()) return;
   if (MissionData && NodeData(TreeView->currentItem())) MissionData->CycleObjectsAtCursor(false);
 }
 
@@ -152,6 +166,7 @@ bool TfrmHoVEd::RunMapFileDialog(QString& MapFile) {
 }
 
 void TfrmHoVEd::TreeViewDblClick() {
+  if (DocumentOperationUnderWay()) return;
   treeedit::TPropertiesRoad road;
   road.EditObject = [this](TGenericMissionObject* Obj) {
     return treeedit::EditThroughBridge(*bridge_, Obj);

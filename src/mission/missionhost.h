@@ -57,7 +57,9 @@ class TMissionHost {
   virtual void pmMapPopup() = 0;        // prepares the map's pop-up menu
   virtual bool GetDisplayJoke() = 0;
   virtual void SetDisplayJoke(bool Value) = 0;
-  virtual void ReloadTreeview(bool Quiet) = 0;
+  // Re-parses the script editor's text into a fresh tree; false when the
+  // text was refused or the re-parse failed, so that nothing may be saved.
+  virtual bool ReloadTreeview(bool Quiet) = 0;
 
   // Map refresh and selection
   virtual bool MapPageControlVisible(TMapPageControl Control) const = 0;
@@ -110,6 +112,9 @@ class TMissionHost {
   // Saving scripts: the page on show and the busy view around a save.
   // True while the Script page (tsScript) is the current page of pcMain.
   virtual bool ScriptPageShowing() const = 0;
+  // True while the window loads, saves or re-parses a mission: the map
+  // then takes no edit.
+  virtual bool DocumentOperationUnderWay() const { return false; }
   virtual void SetControlVisible(THostControl Control, bool Visible) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 
+#include "mission/missionhost.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
 
@@ -24,6 +25,8 @@ bool TMapMouseRouter::eventFilter(QObject* Watched, QEvent* Event) {
     return false;
   }
   if (!view_) return false;
+  // A mission being loaded or saved takes no edit from the map.
+  if (MissionHost && MissionHost->DocumentOperationUnderWay()) return true;
   auto* mouse = static_cast<QMouseEvent*>(Event);
   const QPoint content = view_->mapToScene(mouse->position().toPoint()).toPoint();
   const int x = content.x();

@@ -86,7 +86,9 @@ QString Save(const QString& FileName, bool Encoded, bool AsText, bool* Written) 
   TMissionHost* host = MissionHost;
   // The re-parse frees the mission state the save was called on and makes
   // a new one; from here on only the tree and the new MissionData count.
-  if (!AsText && host && host->ScriptPageShowing()) host->ReloadTreeview(false);
+  // A text it refused (it said why) is not in the tree: writing the tree
+  // would put the old mission over the file in its place.
+  if (!AsText && host && host->ScriptPageShowing() && !host->ReloadTreeview(false)) return {};
 
   // Without a mission there is nothing to write, which is no fault.
   if (!host || !host->TreeView() || !MissionData ||

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "app/document_fixture.h"
 #include "app/umain_synedit.h"
@@ -216,4 +218,93 @@ TEST(DocumentSync, AFailureDuringAReparseIsReportedAndPutsThePanelsBack) {
   ExpectPanelsShown(w);
   ASSERT_NE(MissionData, nullptr);
   EXPECT_FALSE(MissionData->Busy);
+}
+
+TEST(DocumentSync, AScriptTextTheReaderRefusesIsSavedByNoRoadAndStopsTheRoadThatAskedToSave) {
+  using Kind = prompts::ScriptedPrompts::Record::Kind;
+  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
+  const struct {
+    const char* name;
+    std::function<void(Fixture&)> run;
+    QStringList messagesBefore;  // what the road asks before the refusal
+  } cases[] = {
+      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
+      {"Save As",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveAs->trigger();
+       },
+       {}},
+      {"Save Non-Encoded File",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveNonEncodedFile->trigger();
+       },
+       {}},
+      {"Yes at Exit",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->mmiExit->trigger();
+       },
+       {question}},
+      {"Yes when closing the window",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->close();
+       },
+       {question}},
+      {"Yes at Load",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
+         f.window->mmiLoad->trigger();
+       },
+       {question}},
+      {"Yes at New",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
+         f.window->mmiNewFile->trigger();
+       },
+       {question}},
+      {"Yes at the language change",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);  // restart now?
+         f.script.answer(prompts::Yes);  // save?
+         f.window->mmiEnglish->trigger();
+       },
+       {rschangelang, question}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = OpenMission(f);
+    const QByteArray onDisk = f.readFile(path);
+    const QStringList tree = TreeCaptions(w.TreeView);
+    w.pcMain->setCurrentWidget(w.tsScript);
+    const QString typed = QStringLiteral("!SET_MAX_PLAYER 2\n!SET_CURR_PLAYER 0\n!SET_STREET 50 50\n");
+    w.SynEdit->setPlainText(typed);
+    f.script.clear();
+
+    c.run(f);
+    // The refusal says why, once; nothing after it.
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{rserrormissioniscorruptnotfile});
+    EXPECT_EQ(f.readFile(path), onDisk);
+    EXPECT_FALSE(QFile::exists(f.missions + QStringLiteral("copy.dat")));
+    EXPECT_FALSE(w.FileHasSaved);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("[vale.dat] *")));
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+    EXPECT_EQ(w.CurrentlyEditPath, f.missions);
+    EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
+    EXPECT_EQ(w.SynEdit->toPlainText(), typed);
+    EXPECT_EQ(TreeCaptions(w.TreeView), tree);
+    // The road that asked went no further.
+    EXPECT_TRUE(f.terminated.isEmpty());
+    EXPECT_FALSE(f.splash->tmrRebootMainForm->isActive());
+    for (const auto& r : f.script.records()) {
+      EXPECT_TRUE(r.kind == Kind::MessageBox) << int(r.kind);
+    }
+    ExpectPanelsShown(w);
+  }
 }

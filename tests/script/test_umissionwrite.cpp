@@ -108,13 +108,14 @@ TEST_F(SaveMission, AsTextNeitherReparsesNorWritesEvenFromTheScriptPage) {
 // reads the editor text into a new tree.
 class ReparsingHost : public FakeMissionHost {
  public:
-  void ReloadTreeview(bool Quiet) override {
-    FakeMissionHost::ReloadTreeview(Quiet);
+  bool ReloadTreeview(bool Quiet) override {
+    if (!FakeMissionHost::ReloadTreeview(Quiet)) return false;
     MissionData->UnloadMission(false);
     delete MissionData;
     MissionData = new TMissionData();
     MissionData->Busy = true;
     MissionData->LoadMission(QString(), editorText, false);
+    return true;
   }
   QByteArray editorText =
       "!SET_MAP \"data\\mission\\sMaps\\reparsed.map\"\r\n"
@@ -139,6 +140,21 @@ TEST_F(SaveFromScriptPage, WritesTheReparsedTreeWithoutTheFreedMissionState) {
   EXPECT_TRUE(bytes.startsWith("!SET_MAP \"data\\mission\\sMaps\\reparsed.map\"\r\n"
                                "!SET_MAX_PLAYER 1\r\n\r\n"
                                "!SET_CURR_PLAYER 0 //edited\r\n"));
+  EXPECT_TRUE(prompts.messages().isEmpty());
+}
+
+TEST_F(SaveFromScriptPage, ATextTheReparseRefusedWritesNothing) {
+  BuildSmallMission(tree());
+  host.scriptPage = true;
+  host.reparseAccepted = false;
+  QTemporaryDir dir;
+  const QString path = dir.filePath("m.dat");
+  bool written = true;
+  EXPECT_EQ(MissionData->SaveMission(path, false, false, &written), QString());
+  EXPECT_FALSE(written);
+  EXPECT_EQ(host.calls.value("ReloadTreeview"), 1);
+  EXPECT_FALSE(QFile::exists(path));
+  // The re-parse has said why; the save adds nothing.
   EXPECT_TRUE(prompts.messages().isEmpty());
 }
 

@@ -61,7 +61,10 @@ class FakeMissionHost : public TMissionHost {
   void pmMapPopup() override { ++calls["pmMapPopup"]; }
   bool GetDisplayJoke() override { return joke; }
   void SetDisplayJoke(bool Value) override { joke = Value; }
-  void ReloadTreeview(bool) override { ++calls["ReloadTreeview"]; }
+  bool ReloadTreeview(bool) override {
+    ++calls["ReloadTreeview"];
+    return reparseAccepted;
+  }
 
   // Map refresh and selection
   bool MapPageControlVisible(TMapPageControl Control) const override {
@@ -130,6 +133,7 @@ class FakeMissionHost : public TMissionHost {
   QMap<THostLabel, QString> labels;
   // Saving scripts
   bool scriptPage = false;
+  bool reparseAccepted = true;  // what the re-parse before a save answers
   QMap<THostControl, bool> visible;
 
   // Map mouse and placement tools
