@@ -146,13 +146,16 @@ int TReaderNodeCache::PrefixIndex(const QString& Prefix) {
   auto index = byPrefix_.constFind(Prefix);
   if (index == byPrefix_.constEnd()) {
     const int added = int(answers_.size());
-    answers_.push_back(Answers{Prefix, {}});
+    // A copy of text the string does not own would share the caller's
+    // buffer, and the key would change with it.
+    const QString kept = Prefix.capacity() > 0 ? Prefix : QString(Prefix.constData(), Prefix.size());
+    answers_.push_back(Answers{kept, {}});
     if (Prefix.isEmpty()) {
       emptyPrefixes_.append(added);
     } else {
       byFirstLetter_[asciifold::upper(Prefix[0]).unicode()].append(added);
     }
-    index = byPrefix_.insert(Prefix, added);
+    index = byPrefix_.insert(kept, added);
   } else if (Prefix.capacity() > 0) {
     // The same text in the caller's buffer: the next call with this string
     // finds it by its buffer.

@@ -2,6 +2,7 @@
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -249,6 +250,27 @@ TEST(ReaderNodeCache, APrefixIsItsTextWhereverItIsKept) {
     owned[5] = u'2';
     EXPECT_EQ(cache.Find(tree, raw, nullptr), team2) << round;
     EXPECT_EQ(cache.Find(tree, owned, nullptr), team2) << round;
+  }
+}
+
+// A prefix given as text the caller changes later is remembered as it was
+// when asked for: a later prefix that the changed text now reads must not
+// take its answer, wherever the two fall in the cache's table.
+TEST(ReaderNodeCache, APrefixInABufferTheCallerChangesLaterIsRememberedAsAsked) {
+  FakeMissionHost host;
+  QTreeWidget* tree = host.TreeView();
+  std::vector<QTreeWidgetItem*> nodes;
+  for (int n = 0; n < 1000; ++n) {
+    nodes.push_back(AddTopLevelNode(tree, QStringLiteral("T%1").arg(n, 3, 10, QLatin1Char('0')), 2));
+  }
+  for (int n = 1; n < 1000; ++n) {
+    TReaderNodeCache cache;
+    char16_t text[] = u"T000";
+    const QString raw = QString::fromRawData(reinterpret_cast<const QChar*>(text), 4);
+    ASSERT_EQ(cache.Find(tree, raw, nullptr), nodes[0]);
+    const QString other = QStringLiteral("T%1").arg(n, 3, 10, QLatin1Char('0'));
+    std::copy(other.utf16(), other.utf16() + 4, text);
+    ASSERT_EQ(cache.Find(tree, other, nullptr), nodes[std::size_t(n)]) << n;
   }
 }
 
