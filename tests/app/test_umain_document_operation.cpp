@@ -26,8 +26,10 @@ namespace {
 // events run while the loading view is up and its status label reads
 // Status: from inside the operation. Until then it waits turn by turn.
 void RunWhenStatusReads(TfrmHoVEd& w, const QString& Status, std::function<void()> Work, bool& ran) {
+  // The step holds itself only weakly: the turn waiting in the queue keeps
+  // it, so that it goes with the last turn or with the window.
   auto step = std::make_shared<std::function<void(int)>>();
-  *step = [&w, Status, Work = std::move(Work), &ran, step](int turnsLeft) {
+  *step = [&w, Status, Work = std::move(Work), &ran, self = std::weak_ptr(step)](int turnsLeft) {
     if (w.lblStatus->text() == Status && !w.lblLoading->isHidden()) {
       ran = true;
       Work();
@@ -35,7 +37,7 @@ void RunWhenStatusReads(TfrmHoVEd& w, const QString& Status, std::function<void(
     }
     if (turnsLeft == 0) return;
     QMetaObject::invokeMethod(
-        &w, [step, turnsLeft] { (*step)(turnsLeft - 1); }, Qt::QueuedConnection);
+        &w, [next = self.lock(), turnsLeft] { (*next)(turnsLeft - 1); }, Qt::QueuedConnection);
   };
   QMetaObject::invokeMethod(
       &w, [step] { (*step)(200); }, Qt::QueuedConnection);

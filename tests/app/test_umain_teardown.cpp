@@ -45,9 +45,10 @@ namespace {
 struct RemovalWatch {
   explicit RemovalWatch(QTreeWidget* tree) {
     QAbstractItemModel* model = tree->model();
-    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, model, [this] { clearing = true; });
-    QObject::connect(model, &QAbstractItemModel::modelReset, model, [this] { clearing = false; });
-    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, model,
+    // The watch may go before the window does: its connections go with it.
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, &context, [this] { clearing = true; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, &context, [this] { clearing = false; });
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, &context,
                      [this, tree](const QModelIndex& parent, int, int) {
                        if (clearing) {
                          ++whileClearing;
@@ -62,6 +63,7 @@ struct RemovalWatch {
     }
     return false;
   }
+  QObject context;
   bool clearing = false;
   int whileClearing = 0;
   int outsideTheTree = 0;
