@@ -33,6 +33,19 @@ Table& active() {
   return t;
 }
 
+// The byte Table t has for Unit; false (and Byte untouched) when it has none.
+bool ByteFor(const Table& t, char16_t Unit, char& Byte) {
+  if (t.latin1) {
+    if (Unit >= 256) return false;
+    Byte = char(Unit);
+    return true;
+  }
+  const auto it = t.toByte.constFind(Unit);
+  if (it == t.toByte.constEnd()) return false;
+  Byte = *it;
+  return true;
+}
+
 }  // namespace
 
 QString name() { return active().name; }
@@ -118,17 +131,8 @@ QByteArray toBytes(const QString& text) {
 }
 
 bool holds(QChar c, char* byte) {
-  const Table& t = active();
-  const char16_t unit = c.unicode();
   char found = 0;
-  if (t.latin1) {
-    if (unit >= 256) return false;
-    found = char(unit);
-  } else {
-    const auto it = t.toByte.constFind(unit);
-    if (it == t.toByte.constEnd()) return false;
-    found = *it;
-  }
+  if (!ByteFor(active(), c.unicode(), found)) return false;
   if (byte) *byte = found;
   return true;
 }
@@ -138,15 +142,8 @@ void appendBytes(QByteArray& bytes, QStringView text) {
   const qsizetype at = bytes.size();
   bytes.resize(at + text.size(), '?');
   char* out = bytes.data() + at;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text.at(i).unicode();
-    if (t.latin1) {
-      if (c < 256) out[i] = char(c);
-      continue;
-    }
-    const auto it = t.toByte.constFind(c);
-    if (it != t.toByte.constEnd()) out[i] = *it;
-  }
+  // A character without a byte keeps the '?' put there.
+  for (qsizetype i = 0; i < text.size(); ++i) ByteFor(t, text.at(i).unicode(), out[i]);
 }
 
 }  // namespace codepage
