@@ -129,10 +129,12 @@ void TfrmEditMap::edtMapFileChange() { ShowError(QString()); }
 
 void TfrmEditMap::ShowError(const QString& Text) {
   lblErrorMessage->setText(Text);
-  // A long message makes the dialog taller rather than running out of it.
-  layout()->activate();
+  // A long message makes the dialog taller rather than running out of it;
+  // the layout forgets the heights it had for the text before.
+  layout()->invalidate();
   const int needed = heightForWidth(width());
   if (needed > height()) resize(width(), needed);
+  layout()->activate();
 }
 
 void TfrmEditMap::reject() { done(CancelResult); }

@@ -64,10 +64,13 @@ QSize MessageLabel::sizeHint() const {
 }
 
 QSize MessageLabel::minimumSizeHint() const {
-  // Any word breaks, so the label asks for no more than one character.
+  // Any word breaks, so the label asks for no more than one character in
+  // width; in height, for one line: laid out that narrow, a message would
+  // ask its window for the height of a column of single characters. The
+  // height for the width the label gets is its heightForWidth.
   const QMargins margins = contentsMargins();
-  const int width = fontMetrics().maxWidth() + margins.left() + margins.right();
-  return {width, heightForWidth(width)};
+  return {fontMetrics().maxWidth() + margins.left() + margins.right(),
+          (text().isEmpty() ? 0 : fontMetrics().height()) + margins.top() + margins.bottom()};
 }
 
 void MessageLabel::paintEvent(QPaintEvent*) {
