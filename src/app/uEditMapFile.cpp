@@ -44,9 +44,8 @@ TfrmEditMap::TfrmEditMap(QWidget* parent)
   fileRow->addWidget(edtMapFile, 1);
   fileRow->addWidget(btnBrowse);
   right->addLayout(fileRow);
-  lblErrorMessage = new QLabel(this);
+  lblErrorMessage = new MessageLabel(this);
   lblErrorMessage->setObjectName(QStringLiteral("lblErrorMessage"));
-  lblErrorMessage->setWordWrap(true);
   lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));
   right->addWidget(lblErrorMessage, 1);
   auto* buttons = new QHBoxLayout;
@@ -102,18 +101,18 @@ void TfrmEditMap::btnBrowseClick() {
   // Whole folder names are compared: a file in "hov2" is not in "hov".
   const QString relative = gamepath::relativeGamePath(gamepath::toFilePath(HoVDir), chosen);
   if (HoVDir.trimmed().isEmpty() || relative.isEmpty()) {
-    lblErrorMessage->setText(rsinvalidfile);
+    ShowError(rsinvalidfile);
     return;
   }
   edtMapFile->setText(relative);
-  lblErrorMessage->clear();
+  ShowError(QString());
 }
 
 void TfrmEditMap::btnOkClick() {
   const QString text = edtMapFile->text();
   // The mission's script would name another map: the dialog stays, saying why.
   if (const QString refusal = missionread::MapPathRefusal(text); !refusal.isEmpty()) {
-    lblErrorMessage->setText(refusal);
+    ShowError(refusal);
     return;
   }
   if (!QFileInfo(gamepath::toFilePath(gamepath::join(HoVDir, text))).isFile()) {
@@ -126,6 +125,16 @@ void TfrmEditMap::btnOkClick() {
   done(OKResult);
 }
 
-void TfrmEditMap::edtMapFileChange() { lblErrorMessage->clear(); }
+void TfrmEditMap::edtMapFileChange() { ShowError(QString()); }
+
+void TfrmEditMap::ShowError(const QString& Text) {
+  lblErrorMessage->setText(Text);
+  // A long message makes the dialog taller rather than running out of it;
+  // the layout forgets the heights it had for the text before.
+  layout()->invalidate();
+  const int needed = heightForWidth(width());
+  if (needed > height()) resize(width(), needed);
+  layout()->activate();
+}
 
 void TfrmEditMap::reject() { done(CancelResult); }

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "platform/messagelabel.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +32,9 @@ class TfrmEditMap : public QDialog {
   void btnBrowseClick();
   void btnOkClick();
   void edtMapFileChange();
+  // Shows Text in lblErrorMessage, the window made tall enough for all of
+  // it; an empty Text clears it.
+  void ShowError(const QString& Text);
 
   QString HoVDir;   // the game folder, set by the caller
   QString MapFile;  // the chosen path relative to the game folder, after OK
@@ -38,7 +43,7 @@ class TfrmEditMap : public QDialog {
   QLabel* lblMapFile = nullptr;
   QLineEdit* edtMapFile = nullptr;
   QPushButton* btnBrowse = nullptr;
-  QLabel* lblErrorMessage = nullptr;
+  MessageLabel* lblErrorMessage = nullptr;
   QPushButton* btnOk = nullptr;
   QPushButton* btnCancel = nullptr;
   QString odOpenDialogTitle;  // the file dialog's title

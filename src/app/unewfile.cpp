@@ -17,6 +17,12 @@ TfrmNewFile* frmNewFile = nullptr;
 
 namespace {
 
+// The window's size and where its message and buttons stand while the
+// message fits its room.
+constexpr QSize kWindowSize(385, 247);
+constexpr QRect kErrorRoom(188, 60, 189, 148);
+constexpr int kButtonsTop = 214;
+
 bool IsMultiplayer(THoVMissionTypes Type) { return Type == hovmMultiplayer || Type == hovmMultiplayerAllFighting; }
 bool IsAllFighting(THoVMissionTypes Type) { return Type == hovmAllFighting || Type == hovmMultiplayerAllFighting; }
 
@@ -26,7 +32,7 @@ TfrmNewFile::TfrmNewFile(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("frmNewFile"));
   setModal(true);
-  setFixedSize(385, 247);
+  setFixedSize(kWindowSize);
 
   lblMapFile = new QLabel(this);
   lblMapFile->setObjectName(QStringLiteral("lblMapFile"));
@@ -58,20 +64,19 @@ TfrmNewFile::TfrmNewFile(QWidget* parent)
   seTeams->setRange(2, MaxTeams);
   seTeams->setValue(2);
 
-  lblErrorMessage = new QLabel(this);
+  lblErrorMessage = new MessageLabel(this);
   lblErrorMessage->setObjectName(QStringLiteral("lblErrorMessage"));
-  lblErrorMessage->setGeometry(188, 60, 189, 148);
-  lblErrorMessage->setWordWrap(true);
+  lblErrorMessage->setGeometry(kErrorRoom);
   lblErrorMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));
 
   btnOk = new QPushButton(this);
   btnOk->setObjectName(QStringLiteral("btnOk"));
-  btnOk->setGeometry(216, 214, 75, 25);
+  btnOk->setGeometry(216, kButtonsTop, 75, 25);
   btnOk->setDefault(true);
   btnCancel = new QPushButton(this);
   btnCancel->setObjectName(QStringLiteral("btnCancel"));
-  btnCancel->setGeometry(302, 214, 75, 25);
+  btnCancel->setGeometry(302, kButtonsTop, 75, 25);
   btnCancel->setAutoDefault(false);
 
   connect(btnBrowse, &QPushButton::clicked, this, &TfrmNewFile::btnBrowseClick);
@@ -118,18 +123,18 @@ void TfrmNewFile::btnBrowseClick() {
   // Whole folder names are compared: a file in "hov2" is not in "hov".
   const QString relative = gamepath::relativeGamePath(gamepath::toFilePath(HoVDir), chosen);
   if (relative.isEmpty()) {
-    lblErrorMessage->setText(rsinvalidfile);
+    ShowError(rsinvalidfile);
     return;
   }
   edtMapFile->setText(relative);
-  lblErrorMessage->clear();
+  ShowError(QString());
 }
 
 void TfrmNewFile::btnOkClick() {
   const QString text = edtMapFile->text();
   // The mission's script would name another map: the window stays, saying why.
   if (const QString refusal = missionread::MapPathRefusal(text); !refusal.isEmpty()) {
-    lblErrorMessage->setText(refusal);
+    ShowError(refusal);
     return;
   }
   if (QFileInfo(gamepath::toFilePath(HoVDir, text)).isFile()) {
@@ -157,7 +162,19 @@ void TfrmNewFile::cbMissionTypeChange() {
   seTeams->setMaximum(IsMultiplayer(MissionType()) ? MaxMultiplayerTeams : MaxTeams);
 }
 
-void TfrmNewFile::edtMapFileChange() { lblErrorMessage->clear(); }
+void TfrmNewFile::edtMapFileChange() { ShowError(QString()); }
+
+void TfrmNewFile::ShowError(const QString& Text) {
+  lblErrorMessage->setText(Text);
+  // A message longer than its room makes the window taller, the buttons
+  // below it, rather than being cut; the window is its own size again
+  // once the message is shorter.
+  const int extra = qMax(0, lblErrorMessage->heightForWidth(kErrorRoom.width()) - kErrorRoom.height());
+  lblErrorMessage->resize(kErrorRoom.width(), kErrorRoom.height() + extra);
+  btnOk->move(btnOk->x(), kButtonsTop + extra);
+  btnCancel->move(btnCancel->x(), kButtonsTop + extra);
+  setFixedSize(kWindowSize + QSize(0, extra));
+}
 
 void TfrmNewFile::reject() { done(CancelResult); }
 

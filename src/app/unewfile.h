@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "mission/hovtypes.h"
+#include "platform/messagelabel.h"
 
 class QComboBox;
 class QLabel;
@@ -40,6 +41,9 @@ class TfrmNewFile : public QDialog {
   void btnOkClick();
   void cbMissionTypeChange();
   void edtMapFileChange();
+  // Shows Text in lblErrorMessage, the window made tall enough for all of
+  // it; an empty Text clears it.
+  void ShowError(const QString& Text);
 
   // The mission type chosen in cbMissionType.
   THoVMissionTypes MissionType() const;
@@ -54,7 +58,7 @@ class TfrmNewFile : public QDialog {
   QComboBox* cbMissionType = nullptr;
   QLabel* lblTeams = nullptr;
   QSpinBox* seTeams = nullptr;
-  QLabel* lblErrorMessage = nullptr;
+  MessageLabel* lblErrorMessage = nullptr;
   QPushButton* btnOk = nullptr;
   QPushButton* btnCancel = nullptr;
   QString odOpenDialogTitle;  // the file dialog's title

@@ -2,6 +2,7 @@
 
 #include "mission/ustrings.h"
 #include "platform/prompts.h"
+#include "script/umissionread.h"
 
 namespace bridgetext {
 
@@ -23,13 +24,12 @@ QString WithoutTrailingBlanks(const QString& S) {
 }  // namespace
 
 TCommandSplit SplitSecondCommand(const QString& Command) {
-  bool quoted = false;
-  for (qsizetype i = 1; i < Command.size(); ++i) {
-    const QChar c = Command[i];
-    if (c == QLatin1Char('"')) quoted = !quoted;
-    // The reader takes every "!" that starts a keyword for a command, also
-    // inside a comment, so the edit keeps each such command.
-    if (!quoted && c == QLatin1Char('!') && i + 1 < Command.size() && Command[i + 1].isLetter()) {
+  // The reader reads every command word, also one inside a comment or
+  // double quotes, so the edit keeps each. In the script a line end
+  // follows the line, and ends a word there.
+  const QString line = Command + QLatin1Char('\n');
+  for (qsizetype i = Command.indexOf(QLatin1Char('!'), 1); i >= 0; i = Command.indexOf(QLatin1Char('!'), i + 1)) {
+    if (missionread::CommandWordLength(line, i) > 0) {
       return {WithoutTrailingBlanks(Command.left(i)), WithoutTrailingBlanks(Command.mid(i))};
     }
   }

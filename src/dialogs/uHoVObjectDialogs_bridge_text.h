@@ -16,8 +16,8 @@ constexpr int AttackNumberLimit = 1000;
 // blank.
 QString FromCommand(const QString& Line);
 
-// A command text split before a second command written on the same line:
-// a "!" followed by a letter, outside double quotes.
+// A command text split before a second command written on the same line,
+// where the reader begins one (missionread::CommandWordLength).
 struct TCommandSplit {
   QString First;  // without trailing blanks
   QString Rest;   // empty when there is no second command

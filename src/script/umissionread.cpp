@@ -183,6 +183,32 @@ QString CharacterRefusal(const QString& Path, qsizetype i) {
 
 }  // namespace
 
+namespace {
+
+// The scan looks for the blank after a "!" among the next fifty characters,
+// the last of them left out.
+constexpr qsizetype kLongestCommandWord = 48;
+
+bool BreaksWord(char C) { return kByteKinds[uchar(C)] != kKept; }
+bool BreaksWord(QChar C) { return C.unicode() < 128 && BreaksWord(char(C.unicode())); }
+bool IsMark(char C) { return C == '!'; }
+bool IsMark(QChar C) { return C == QLatin1Char('!'); }
+
+template <class TText>
+qsizetype WordLength(TText Text, qsizetype At) {
+  if (At < 0 || At >= Text.size() || !IsMark(Text[At])) return 0;
+  const qsizetype end = qMin(Text.size(), At + kLongestCommandWord + 1);
+  for (qsizetype i = At + 1; i < end; ++i) {
+    if (BreaksWord(Text[i])) return i - At > 1 ? i - At : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+qsizetype CommandWordLength(QByteArrayView Text, qsizetype At) { return WordLength(Text, At); }
+qsizetype CommandWordLength(QStringView Text, qsizetype At) { return WordLength(Text, At); }
+
 QString MapPathRefusal(const QString& Path) {
   for (qsizetype i = 0; i < Path.size(); ++i) {
     const QString reason = CharacterRefusal(Path, i);
@@ -466,15 +492,9 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       }
       const int line = mark < lines.size() ? lines[mark] : 0;
       ++mark;
-      // The token ends at the first blank among the second to the
-      // last-but-one character of the next fifty.
-      const qsizetype window = qMin<qsizetype>(50, size - i);
-      qsizetype blank = -1;
-      if (window - 2 >= 1) {
-        const qsizetype at = QByteArrayView(text).sliced(i + 1, window - 2).indexOf(' ');
-        if (at >= 0) blank = at + 1;
-      }
-      if (blank <= 1) {  // no token, or a lone "!"
+      // The scan ends a word only before the text's last character.
+      const qsizetype blank = CommandWordLength(QByteArrayView(text), i);
+      if (blank == 0 || i + blank + 1 >= size) {  // no token, or a lone "!"
         ++i;
         continue;
       }

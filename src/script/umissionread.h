@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace missionread {
 
@@ -38,6 +39,18 @@ QByteArray CutAtEncodedEndOfText(const QByteArray& Text);
 // keyword as a whole word ("!SET_MAP_COLOR" is another command), with a
 // blank after it that the scan sees.
 bool ReadsSetMap(const QByteArray& Normalised);
+
+// Where a command begins, for the reader's scan and for every split of a
+// line into its commands: a "!" followed by a word (one or more characters
+// other than a blank, a tab, a double quote, a line end or a "!") that a
+// break ends within the scan's reach. Double quotes and "//" comments hide
+// no command. Returns the length of the word, its "!" included, or 0 when
+// the "!" at At begins none: a lone "!", a word that runs to the end of
+// Text, or one longer than the scan looks. The text overload reads
+// characters as the code page turns them into bytes, where every break is
+// the same ASCII character.
+qsizetype CommandWordLength(QByteArrayView Text, qsizetype At);
+qsizetype CommandWordLength(QStringView Text, qsizetype At);
 
 // Why the map path Path cannot stand in a script's "!SET_MAP" line: the
 // message that names it and its first character that the script would

@@ -144,7 +144,13 @@ TEST(BridgeEditLineDialogs, UnchangedValuesGiveTheCanonicalLine) {
        {},
        "",
        "!SET_HOUSE 13 5 5 //School House\n!SET_STREET 6 6 now!"},
-      {"!SET_STREET 5 6 // wow! \"!SET_X\"", "THoVEditXYDlgForm", {}, "", "!SET_STREET 5 6"},
+      // Double quotes hide no command from the reader either.
+      {"!SET_STREET 5 6 // wow! \"!SET_X\"", "THoVEditXYDlgForm", {}, "", "!SET_STREET 5 6\n!SET_X\""},
+      {"!SET_STREET 5 6 // see \"!SET_STREET 7 7\"",
+       "THoVEditXYDlgForm",
+       {},
+       "",
+       "!SET_STREET 5 6\n!SET_STREET 7 7\""},
   };
   for (const auto& r : rows) {
     f.setScript(
@@ -405,6 +411,10 @@ TEST(BridgeEditAttack, WhatIsNotTheAttacksStaysBelowTheNewBlock) {
       {"a second command on the start tag", {{0, " !SET_STREET 5 5", true}}, 4, {"!SET_STREET 5 5"}},
       {"a second command on a setting", {{4, "\t!SET_FIELD 6 6  ", true}}, 2, {"!SET_FIELD 6 6"}},
       {"a second command on the end tag", {{8, " !SET_STREET 5 5", true}}, 8, {"!SET_STREET 5 5"}},
+      {"a command quoted in a setting's comment",
+       {{3, " // see \"!SET_STREET 5 5\"", true}},
+       6,
+       {"!SET_STREET 5 5\""}},
       {"all of them in their order",
        {{0, " !SET_STREET 1 1", true}, {2, "", false}, {6, "// wave", false}, {6, " !SET_STREET 2 2", true},
         {8, " !SET_STREET 3 3 !SET_STREET 4 4", true}},

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -21,11 +22,14 @@
 #include <map>
 #include <set>
 
+#include "app/uEditMapFile.h"
 #include "app/unewfile.h"
 #include "dialogs/uHoVObjectDialogs_components.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/messagelabel.h"
 #include "platform/scriptedprompts.h"
+#include "script/umissionread.h"
 #include "support/dialogcontrols.h"
 #include "support/englishvocabulary.h"
 #include "support/gamefolders.h"
@@ -63,6 +67,8 @@ QStyleOptionButton ButtonOption(const QAbstractButton& Button) {
 // The room a label's text takes, in the label's coordinates: laid out with
 // the flags QLabel draws plain text with.
 QRect LabelText(const QLabel& Label) {
+  // A message label lays its text out itself.
+  if (const auto* message = qobject_cast<const MessageLabel*>(&Label)) return message->textRect(Label.contentsRect());
   const int flags = int(Label.alignment()) | (Label.wordWrap() ? int(Qt::TextWordWrap) : 0);
   return QFontMetrics(Label.font()).boundingRect(Label.contentsRect(), flags, Label.text());
 }
@@ -275,6 +281,46 @@ TEST_F(DialogTextsShownWhole, EveryTextOfEveryFormKindAndStateFitsItsControl) {
 
   // The fourteen forms and the new-mission window.
   EXPECT_EQ(cuts.Windows.size(), 15u);
+  for (const auto& cut : cuts.Found) ADD_FAILURE() << cut.second.toStdString();
+  EXPECT_TRUE(cuts.Found.empty()) << cuts.Found.size() << " texts are cut";
+}
+
+// The refusal of a map name the script cannot hold, in both windows that
+// refuse one: a long path with no blank to break at, a non-Latin name, and
+// one too long for the message's room.
+TEST_F(DialogTextsShownWhole, TheMapNameRefusalsShowWholeInBothWindows) {
+  GameFolders folders;
+  const QString maps = QStringLiteral("data\\mission\\sMaps\\");
+  const QStringList paths = {
+      maps + QStringLiteral("\u043a\u0430\u0440\u0442\u0430_\u0434\u043b\u0438\u043d\u043d\u043e\u0435_"
+                            "\u0438\u043c\u044f.map"),
+      maps + QStringLiteral("a_long_map_name_without_any_blank_that_goes_on_and_on_and_on!.map"),
+      maps + QString(150, QChar(0x0436)) + QStringLiteral(".map"),
+      maps + QStringLiteral("my map.map"),
+  };
+  const auto refuse = [&](auto& Window, const QString& Path) {
+    Window.HoVDir = folders.game;
+    Window.edtMapFile->setText(Path);
+    Window.btnOk->click();
+    EXPECT_EQ(Window.lblErrorMessage->text(), missionread::MapPathRefusal(Path)) << Path.toStdString();
+    EXPECT_FALSE(Window.lblErrorMessage->text().isEmpty()) << Path.toStdString();
+    Measure(Window, cuts);
+  };
+  for (const QString& path : paths) {
+    TfrmNewFile newFile;
+    refuse(newFile, path);
+    TfrmEditMap editMap;
+    refuse(editMap, path);
+  }
+  // The new-mission window is its own size again once the message goes.
+  TfrmNewFile newFile;
+  refuse(newFile, paths[2]);
+  EXPECT_GT(newFile.height(), 247);
+  newFile.edtMapFile->setText(QStringLiteral("vale.map"));
+  EXPECT_EQ(newFile.size(), QSize(385, 247));
+  EXPECT_EQ(newFile.btnOk->y(), 214);
+
+  EXPECT_EQ(cuts.Windows.size(), 2u);
   for (const auto& cut : cuts.Found) ADD_FAILURE() << cut.second.toStdString();
   EXPECT_TRUE(cuts.Found.empty()) << cuts.Found.size() << " texts are cut";
 }
