@@ -201,6 +201,8 @@ void THoVEditCommentDlgForm::FormShow() { edtText->setFocus(); }
 void THoVEditCommentDlgForm::accept() {
   if (const QString refusal = missionread::CommentRefusal(edtText->text()); !refusal.isEmpty()) {
     prompts::error(QString(), refusal);
+    // Back to the text to mend it, also where nothing hands the focus back.
+    activateWindow();
     edtText->setFocus();
     return;
   }
