@@ -2,8 +2,11 @@
 
 #include <QScopedValueRollback>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
+#include "app/umain_treeprops.h"
 #include "mission/missionhost.h"
 #include "mission/umap.h"
 #include "mission/umissionobjects.h"
@@ -69,6 +72,22 @@ QTreeWidgetItem* AINodeOf(QTreeWidgetItem* Team) {
     if (CaptionStartsWith(Team->child(i)->text(0), rsai)) return Team->child(i);
   }
   return nullptr;
+}
+
+// The goals and lost goals of the tree that are not below Skip.
+QList<QTreeWidgetItem*> GoalsOutside(QTreeWidget* Tree, const QTreeWidgetItem* Skip) {
+  QList<QTreeWidgetItem*> goals;
+  const std::function<void(QTreeWidgetItem*)> below = [&](QTreeWidgetItem* Node) {
+    for (int i = 0; i < Node->childCount(); ++i) {
+      QTreeWidgetItem* child = Node->child(i);
+      if (child == Skip) continue;
+      const TGenericMissionObject* obj = NodeData(child);
+      if (obj && (obj->ObjectType == hvoGoal || obj->ObjectType == hvoLostGoal)) goals.append(child);
+      below(child);
+    }
+  };
+  below(Tree->invisibleRootItem());
+  return goals;
 }
 
 QString TeamCaption(int Number, const QString& Kind) {
@@ -416,7 +435,8 @@ bool TVAddTeamNode(QTreeWidget* Tree) {
 bool TVDeleteTeamNode(QTreeWidget* Tree) {
   QTreeWidgetItem* team = Tree ? Tree->currentItem() : nullptr;
   if (!IsTeamNode(team)) return false;
-  if (TeamCount() <= 2) {
+  const int teams = TeamCount();
+  if (teams <= 2) {
     prompts::error(QString(), rscannotseclast);
     return false;
   }
@@ -424,10 +444,30 @@ bool TVDeleteTeamNode(QTreeWidget* Tree) {
     prompts::error(QString(), rscannotonlyhuman);
     return false;
   }
-  if (!AskYesNo(rsaresuredeleteteam)) return false;
+  const int index = NodeData(team)->PlayerIndex;
+  const QList<QTreeWidgetItem*> goals = GoalsOutside(Tree, team);
+  const qsizetype going = std::count_if(goals.cbegin(), goals.cend(), [index](const QTreeWidgetItem* goal) {
+    return NodeData(goal)->PlayerIndex == index;
+  });
+  if (!AskYesNo(going == 0 ? rsaresuredeleteteam
+                           : rsaresuredeleteteam + QStringLiteral("\n\n") + rsdeleteteamgoals.arg(going))) {
+    return false;
+  }
   MarkModified();
   TOneRedraw redraw;
   DeleteTeamAndRenumber(Tree, team, !IsMultiplayer());
+  // A goal names its team by number, as an alliance entry does: it goes
+  // with its team or follows it down. A number that names no team stays as
+  // it was read.
+  for (QTreeWidgetItem* goal : goals) {
+    TGenericMissionObject* obj = NodeData(goal);
+    if (obj->PlayerIndex == index) {
+      delete goal;
+    } else if (obj->PlayerIndex > index && obj->PlayerIndex < teams) {
+      --obj->PlayerIndex;
+      SetItemCaption(goal, *obj);
+    }
+  }
   return true;
 }
 

@@ -17,6 +17,8 @@
 #include "dialogs/uHoVObjectDialogs_forms.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/prompts.h"
+#include "script/umissionread.h"
 
 namespace {
 
@@ -195,6 +197,17 @@ THoVEditCommentDlgForm::THoVEditCommentDlgForm(QWidget* AOwner) : THoVBaseDlgFor
 }
 
 void THoVEditCommentDlgForm::FormShow() { edtText->setFocus(); }
+
+void THoVEditCommentDlgForm::accept() {
+  if (const QString refusal = missionread::CommentRefusal(edtText->text()); !refusal.isEmpty()) {
+    prompts::error(QString(), refusal);
+    // Back to the text to mend it, also where nothing hands the focus back.
+    activateWindow();
+    edtText->setFocus();
+    return;
+  }
+  THoVBaseDlgForm::accept();
+}
 
 void THoVEditCommentDlgForm::showEvent(QShowEvent* Event) {
   THoVBaseDlgForm::showEvent(Event);

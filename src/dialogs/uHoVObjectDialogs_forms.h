@@ -98,6 +98,9 @@ class THoVXYControls {
 
 // The one-line text box of the main window's input. The caller sets the
 // caption, lblPrompt's text and edtText's text and reads edtText after OK.
+// The text becomes a comment in the script: OK refuses, with a message,
+// a text the game would read more from than a comment, and the form stays
+// open with it.
 class THoVEditCommentDlgForm : public THoVBaseDlgForm {
   Q_OBJECT
  public:
@@ -107,6 +110,7 @@ class THoVEditCommentDlgForm : public THoVBaseDlgForm {
   QLineEdit* edtText = nullptr;
 
   void FormShow();
+  void accept() override;
 
  protected:
   void showEvent(QShowEvent* Event) override;

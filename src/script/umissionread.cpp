@@ -218,6 +218,15 @@ QString MapPathRefusal(const QString& Path) {
   return {};
 }
 
+QString CommentRefusal(const QString& Comment) {
+  for (const QChar c : Comment) {
+    if (c == QLatin1Char('!')) return rscommentmark;
+    char byte = 0;
+    if (codepage::holds(c, &byte) && byte == char(EndOfText ^ ScriptKey)) return rscommentendoftext.arg(c);
+  }
+  return {};
+}
+
 int ScriptNumber(QByteArrayView Word, int Default) {
   qsizetype i = 0;
   bool negative = false;

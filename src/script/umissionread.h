@@ -59,6 +59,12 @@ qsizetype CommandWordLength(QStringView Text, qsizetype At);
 // page has no byte for). Empty when the path is read back as written.
 QString MapPathRefusal(const QString& Path);
 
+// Why Comment cannot stand behind "//" in a script line: the reader takes
+// a "!" anywhere in a line, a comment included, for the start of a
+// command, and reading a mission file stops at the character whose byte
+// encodes to the end of text. Empty when the comment reads back as written.
+QString CommentRefusal(const QString& Comment);
+
 // A whole decimal number (optional sign) or Default for any other word.
 int ScriptNumber(QByteArrayView Word, int Default);
 

@@ -110,6 +110,51 @@ TEST_F(TreeWindow, SetCommentAsksThroughTheCommentBox) {
   EXPECT_FALSE(w.FileHasSaved);
 }
 
+// The game reads a command from a "!" inside a comment too: the comment box
+// refuses one with a message and stays open with the text until the user
+// mends it or cancels.
+TEST_F(TreeWindow, SetCommentRefusesACommentThatHoldsACommand) {
+  QTreeWidgetItem* house = Find("Storehouse", Team(1));
+  w.TreeView->setCurrentItem(house);
+  const QString typed = QStringLiteral("see note !CLEAR_UP 255");
+  const struct {
+    const char* name;
+    QString mended;  // what the user types then; empty: Cancel
+    QString comment;
+  } cases[] = {
+      {"mended", QStringLiteral("see note"), QStringLiteral("see note")},
+      {"cancelled", QString(), QStringLiteral("see note")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    f.script.clear();
+    bool stayed = false;
+    QString kept;
+    f.script.onModal([&](QDialog& d) {
+      auto& form = dynamic_cast<THoVEditCommentDlgForm&>(d);
+      bool accepted = false;
+      QObject::connect(&form, &QDialog::accepted, [&accepted] { accepted = true; });
+      form.edtText->setText(typed);
+      form.btnOK->click();
+      stayed = !accepted;
+      kept = form.edtText->text();
+      if (c.mended.isEmpty()) {
+        form.btnCancel->click();
+      } else {
+        form.edtText->setText(c.mended);
+        form.btnOK->click();
+      }
+      return form.result();
+    });
+    w.MenuItem7->trigger();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, typed);
+    EXPECT_EQ(f.script.messages(), QStringList({rscommentmark}));
+    EXPECT_EQ(NodeData(house)->Comment, c.comment);
+    EXPECT_EQ(house->text(0), "Storehouse at 10,10 // " + c.comment);
+  }
+}
+
 // Enter runs the first item of the tree's menu and Ctrl+Enter the seventh,
 // from the main keyboard and the keypad alike.
 TEST_F(TreeWindow, EnterRunsTheFirstItemAndCtrlEnterTheSeventhFromEitherKey) {

@@ -546,6 +546,94 @@ TEST_F(TreeEdit, DeletingAMultiplayerTeamRenumbersTheRest) {
   EXPECT_EQ(Find("Road at 11,20"), nullptr);
 }
 
+// The captions below Generic's goal, lost goal and message groups, and the
+// script's lines of those commands.
+QStringList GoalCaptions(QTreeWidget* tree) {
+  QStringList out;
+  for (const QString* group : {&rsgoals, &rslostgoals, &rsmessages}) {
+    const QTreeWidgetItem* node = TMissionData::FindNode(tree, *group, TMissionData::FindNode(tree, rsgeneric));
+    for (int i = 0; node && i < node->childCount(); ++i) {
+      out << node->child(i)->text(0) + " = " + QString::number(NodeData(node->child(i))->PlayerIndex);
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> GoalLines(const std::vector<std::string>& script) {
+  std::vector<std::string> out;
+  for (const std::string& line : script) {
+    if (line.rfind("!ADD_GOAL", 0) == 0 || line.rfind("!ADD_LOST_GOAL", 0) == 0) out.push_back(line);
+  }
+  return out;
+}
+
+// A goal and a lost goal of the human team 1 name one player of four; team
+// 2 goes. A message's fourth number is its delay, not a player.
+TEST_F(TreeEdit, DeletingATeamTakesItsGoalsAndMovesTheLaterTeamsGoalsDown) {
+  const struct {
+    const char* name;
+    bool multiplayer;
+    int named;  // the player the goals name, from 1
+    int after;  // the player they name afterwards; 0: they went with the team
+  } cases[] = {
+      {"an earlier team", false, 1, 1},
+      {"the deleted team", false, 2, 0},
+      {"a later team", false, 3, 2},
+      {"the last team", false, 4, 3},
+      {"no team", false, 9, 9},
+      // A multiplayer mission holds no goals: its teams go as before.
+      {"multiplayer", true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.multiplayer) {
+      LoadMultiplayer(4);
+    } else {
+      QByteArray script = SinglePlayerScript;
+      script.replace("!SET_MAX_PLAYER 3", "!SET_MAX_PLAYER 4");
+      const QByteArray index = QByteArray::number(c.named - 1);
+      script.replace("!CENTER_SCREEN 10 10\r\n", "!CENTER_SCREEN 10 10\r\n!ADD_GOAL 4 1 0 " + index +
+                                                     " //rival\r\n!ADD_LOST_GOAL 3 0 0 " + index +
+                                                     " //keep\r\n!ADD_GOAL 2 0 5 3 //note\r\n");
+      script += "!SET_CURR_PLAYER 3\r\n!SET_AI_PLAYER\r\n";
+      Load(script);
+    }
+    const QString named = "of player " + QString::number(c.named);
+    const QString after = "of player " + QString::number(c.after);
+    const QString index = QString::number(c.after - 1);
+    QStringList captions;
+    std::vector<std::string> lines;
+    if (!c.multiplayer) {
+      ASSERT_EQ(GoalCaptions(tree()),
+                QStringList({"Destroy all troops " + named + " // rival = " + QString::number(c.named - 1),
+                             "Retain important buildings " + named + " // keep = " + QString::number(c.named - 1),
+                             "Message 5 after 3 // note = 0"}));
+      if (c.after != 0) {
+        captions << "Destroy all troops " + after + " // rival = " + index
+                 << "Retain important buildings " + after + " // keep = " + index;
+        lines.push_back(("!ADD_GOAL 4 1 0 " + index + " //rival").toStdString());
+        lines.push_back(("!ADD_LOST_GOAL 3 0 0 " + index + " //keep").toStdString());
+      }
+      captions << "Message 5 after 3 // note = 0";
+      lines.push_back("!ADD_GOAL 2 0 5 3 //note");
+    }
+    prompts.clear();
+    Select(Team(2));
+    prompts.answer(prompts::Yes);
+    ASSERT_TRUE(TVDeleteTeamNode(tree()));
+    EXPECT_EQ(prompts.messages(),
+              QStringList({c.after == 0 && !c.multiplayer
+                               ? rsaresuredeleteteam + "\n\n" + rsdeleteteamgoals.arg(2)
+                               : rsaresuredeleteteam}));
+    EXPECT_EQ(GoalCaptions(tree()), captions);
+    const std::vector<std::string> script = Script();
+    EXPECT_EQ(GoalLines(script), lines);
+    // The saved mission reads back as the tree stands.
+    Load(codepage::toBytes(WriteText()));
+    EXPECT_EQ(GoalCaptions(tree()), captions);
+  }
+}
+
 TEST_F(TreeEdit, DeleteTeamRefusals) {
   const struct {
     const char* name;

@@ -438,6 +438,46 @@ TEST(DialogForms, TheTextBoxTakesAHundredCharactersAndTheFocusWhenShown) {
   EXPECT_EQ(form.focusWidget(), form.edtText);
 }
 
+// What the text box gives becomes a comment in the script, where the game
+// would read a command from a "!": OK and Enter alike refuse such a text
+// with a message and leave the form open with it.
+TEST(DialogForms, TheTextBoxRefusesATextHoldingAnExclamationMark) {
+  const struct {
+    const char* name;
+    QString text;
+    QString message;  // empty: taken
+  } cases[] = {
+      {"a command in it", QStringLiteral("see note !CLEAR_UP 255"), rscommentmark},
+      {"a mark alone", QStringLiteral("!"), rscommentmark},
+      {"a mark at the end", QStringLiteral("well done!"), rscommentmark},
+      {"plain words", QStringLiteral("see note // 255"), QString()},
+      // Its byte encodes to the end of text: the rest of the mission would go.
+      {"the end of text", QStringLiteral("\u00BD of the army"), rscommentendoftext.arg(QChar(0xBD))},
+      {"nothing", QString(), QString()},
+  };
+  for (const bool enter : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (enter ? " by Enter" : " by OK"));
+      prompts::ScriptedPrompts script;
+      THoVEditCommentDlgForm form(nullptr);
+      form.show();
+      form.edtText->setText(c.text);
+      bool accepted = false;
+      QObject::connect(&form, &QDialog::accepted, [&accepted] { accepted = true; });
+      if (enter) {
+        QTest::keyClick(form.edtText, Qt::Key_Return);
+      } else {
+        form.btnOK->click();
+      }
+      const bool refused = !c.message.isEmpty();
+      EXPECT_EQ(accepted, !refused);
+      EXPECT_EQ(form.isVisible(), refused);
+      EXPECT_EQ(form.edtText->text(), c.text);
+      EXPECT_EQ(script.messages(), refused ? QStringList({c.message}) : QStringList());
+    }
+  }
+}
+
 TEST(DialogForms, MiniMapColourListAndPaletteSpinFollowEachOtherOnce) {
   EnglishVocabulary english;
   const struct {
