@@ -68,7 +68,6 @@ TfrmEditMap::TfrmEditMap(QWidget* parent)
   connect(edtMapFile, &QLineEdit::textChanged, this, &TfrmEditMap::edtMapFileChange);
 
   UpdateCaptions();
-  edtMapFile->setFocus();
 }
 
 void TfrmEditMap::Activate_Form(const QString& LangCode) {
@@ -129,3 +128,8 @@ void TfrmEditMap::btnOkClick() {
 void TfrmEditMap::edtMapFileChange() { lblErrorMessage->clear(); }
 
 void TfrmEditMap::reject() { done(CancelResult); }
+
+void TfrmEditMap::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusTextBoxOnShow(*edtMapFile);
+}

@@ -771,3 +771,8 @@ extern TfrmHoVEd* frmHoVEd;
 // Puts a secondary window in the middle of the main window (when there is
 // one) as it shows.
 void CentreOnMainWindow(QWidget& Window);
+
+// Gives a kept dialog's text box the focus, its text selected, as the
+// dialog shows: the focus the last use left on a button would otherwise
+// take the typed keys, and Enter would end the dialog with the old text.
+void FocusTextBoxOnShow(QLineEdit& Edit);
