@@ -67,7 +67,6 @@ TfrmEditMap::TfrmEditMap(QWidget* parent)
   connect(edtMapFile, &QLineEdit::textChanged, this, &TfrmEditMap::edtMapFileChange);
 
   UpdateCaptions();
-  edtMapFile->setFocus();
 }
 
 void TfrmEditMap::Activate_Form(const QString& LangCode) {
@@ -138,3 +137,8 @@ void TfrmEditMap::ShowError(const QString& Text) {
 }
 
 void TfrmEditMap::reject() { done(CancelResult); }
+
+void TfrmEditMap::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusTextBoxOnShow(*edtMapFile);
+}

@@ -51,6 +51,9 @@ class TfrmEditMap : public QDialog {
  public slots:
   // Escape and the window's close request answer Cancel.
   void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmEditMap* frmEditMap;

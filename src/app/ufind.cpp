@@ -141,5 +141,5 @@ void TfrmFind::reject() { done(CancelResult); }
 void TfrmFind::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnMainWindow(*this);
-  edtText->setFocus();
+  FocusTextBoxOnShow(*edtText);
 }

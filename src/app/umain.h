@@ -25,6 +25,7 @@
 class PanelStatusBar;
 class PictureControl;
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGraphicsScene;
@@ -699,6 +700,9 @@ class TfrmHoVEd : public QMainWindow {
   bool RunMapFileDialog(QString& MapFile);
   // Map panel
   void ConnectMapPanelHandlers();
+  // Gives the left panel the map's room, or back its set width.
+  void SetLeftPanelFullWidth(bool Full);
+  bool LeftPanelFullWidth() const;
   void InstallMissionHost();
   // Rewrites the settings file from the fields and controls; false when it
   // could not be written (the old file then stays as it was).
@@ -764,6 +768,7 @@ class TfrmHoVEd : public QMainWindow {
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData
   bool settingsErrorShown_ = false;  // a failed settings write is reported once
   bool mapAttemptOpen_ = false;      // inside a TMapAttempt
+  QBoxLayout* mapPanelsRow_ = nullptr;  // the left panel beside the map view
 };
 
 extern TfrmHoVEd* frmHoVEd;
@@ -771,3 +776,8 @@ extern TfrmHoVEd* frmHoVEd;
 // Puts a secondary window in the middle of the main window (when there is
 // one) as it shows.
 void CentreOnMainWindow(QWidget& Window);
+
+// Gives a kept dialog's text box the focus, its text selected, as the
+// dialog shows: the focus the last use left on a button would otherwise
+// take the typed keys, and Enter would end the dialog with the old text.
+void FocusTextBoxOnShow(QLineEdit& Edit);

@@ -3,6 +3,7 @@
 // script's text.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextCursor>
@@ -35,6 +36,11 @@ void Select(TSynEdit& Editor, qsizetype Start, qsizetype Length, bool CaretAtSta
 void CentreOnMainWindow(QWidget& Window) {
   if (frmHoVEd == nullptr || !frmHoVEd->isVisible()) return;
   Window.move(frmHoVEd->frameGeometry().center() - Window.rect().center());
+}
+
+void FocusTextBoxOnShow(QLineEdit& Edit) {
+  Edit.setFocus();
+  Edit.selectAll();
 }
 
 void TfrmHoVEd::ConnectEditHandlers() {

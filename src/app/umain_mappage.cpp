@@ -152,6 +152,7 @@ QWidget* TfrmHoVEd::CreateMapPage() {
 
   auto* panels = new QHBoxLayout;
   panels->setSpacing(2);
+  mapPanelsRow_ = panels;
   pnlLeftTab = named(new QWidget(page), QStringLiteral("pnlLeftTab"));
   pnlLeftTab->setFixedWidth(200);
   auto* left = new QVBoxLayout(pnlLeftTab);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -533,17 +534,30 @@ void TfrmHoVEd::pmMapPopup() {
 // ---------------------------------------------------------------------------
 // Full-width left panel
 
-void TfrmHoVEd::btnExpandTreeviewClick() {
-  pnlLeftTab->setFixedWidth(pnlScrollBoxHolder->x() + pnlScrollBoxHolder->width());
+void TfrmHoVEd::btnExpandTreeviewClick() { SetLeftPanelFullWidth(true); }
+
+void TfrmHoVEd::btnUnexpandTreeviewClick() { SetLeftPanelFullWidth(false); }
+
+void TfrmHoVEd::SetLeftPanelFullWidth(bool Full) {
+  // The panel stretches over the room the window has instead of taking a
+  // width of its own: the map view cannot be narrower than its scroll bars,
+  // so beside a panel of the row's width it would widen the window. The
+  // view itself hides, not its holder, which the loading and saving work
+  // hide and show again.
+  if (Full) {
+    pnlLeftTab->setMinimumWidth(0);
+    pnlLeftTab->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    pnlLeftTab->setFixedWidth(sePanelWidth->value());
+  }
+  mapPanelsRow_->setStretchFactor(pnlLeftTab, Full ? 1 : 0);
+  mapPanelsRow_->setStretchFactor(pnlScrollBoxHolder, Full ? 0 : 1);
+  mapPanelsRow_->setSpacing(Full ? 0 : 2);
+  sbMap->setVisible(!Full);
   // The tabs take the minimap's place at the top.
-  imMiniMap->setVisible(false);
-  btnExpandTreeview->setVisible(false);
-  btnUnexpandTreeview->setVisible(true);
+  imMiniMap->setVisible(!Full);
+  btnExpandTreeview->setVisible(!Full);
+  btnUnexpandTreeview->setVisible(Full);
 }
 
-void TfrmHoVEd::btnUnexpandTreeviewClick() {
-  pnlLeftTab->setFixedWidth(sePanelWidth->value());
-  imMiniMap->setVisible(true);
-  btnExpandTreeview->setVisible(true);
-  btnUnexpandTreeview->setVisible(false);
-}
+bool TfrmHoVEd::LeftPanelFullWidth() const { return !btnUnexpandTreeview->isHidden(); }

@@ -181,7 +181,8 @@ void TfrmHoVEd::mmiSetHoVDirClick() {
 void TfrmHoVEd::sePanelWidthChange() {
   const int width = sePanelWidth->value();
   if (width < kMinPanelWidth || width > kMaxPanelWidth) return;
-  pnlLeftTab->setFixedWidth(width);
+  // At full width the set width waits for the way back.
+  if (!LeftPanelFullWidth()) pnlLeftTab->setFixedWidth(width);
   SaveConfig();
 }
 

@@ -181,6 +181,7 @@ void TfrmNewFile::reject() { done(CancelResult); }
 void TfrmNewFile::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnMainWindow(*this);
+  FocusTextBoxOnShow(*edtMapFile);
 }
 
 QStringList NewMissionTemplate(const QString& MapFile, THoVMissionTypes Type, int Teams) {

@@ -71,5 +71,5 @@ void TfrmReplace::reject() { done(CancelResult); }
 void TfrmReplace::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnMainWindow(*this);
-  edtFindText->setFocus();
+  FocusTextBoxOnShow(*edtFindText);
 }

@@ -135,7 +135,6 @@ TfrmGetHoVDir::TfrmGetHoVDir(QWidget* parent)
 
   UpdateCaptions();
   SetHovDir(QString());
-  edtHoVDir->setFocus();
 }
 
 std::array<std::pair<const char*, QRadioButton*>, 6> TfrmGetHoVDir::LanguageButtons() const {
@@ -216,3 +215,8 @@ void TfrmGetHoVDir::rbEnglishChange() {
 }
 
 void TfrmGetHoVDir::reject() { done(CancelResult); }
+
+void TfrmGetHoVDir::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusTextBoxOnShow(*edtHoVDir);
+}

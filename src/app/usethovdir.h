@@ -66,6 +66,9 @@ class TfrmGetHoVDir : public QDialog {
   // Escape and the window's close request answer Cancel.
   void reject() override;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   bool settingLanguage_ = false;
 };

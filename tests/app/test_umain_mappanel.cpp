@@ -472,6 +472,88 @@ TEST_F(MapPanel, InTheSmallestWindowThePalettesPicturesNeitherOverlapNorHide) {
   }
 }
 
+// "»" and "«" in a shown window, as the user sees them: the window keeps
+// its size, the panel reaches the map's right edge with no map beside it,
+// and the way back gives the map its room again. With the panel's width
+// from the settings, and with the window resized or the width option
+// changed while the panel is at full width.
+TEST(MapPanelFullWidth, TheWindowKeepsItsSizeAndTheMapGetsItsRoomBack) {
+  const struct {
+    const char* road;
+    int settingsWidth;
+    int resizeBy;     // the window's width changes by this at full width
+    int optionWidth;  // the width option set at full width; 0 for none
+  } cases[] = {
+      {"default width", 200, 0, 0},
+      {"width from the settings", 320, 0, 0},
+      {"window widened at full width", 320, 150, 0},
+      {"window narrowed at full width", 200, -100, 0},
+      {"width option changed at full width", 200, 0, 260},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    startup::Fixture f;
+    const QString game = f.programFolder + "game";
+    QDir().mkpath(game + "/data");
+    f.writeSettings(startup::SettingsBytes(game.toUtf8(), "en", "",
+                                           "LeftPanelWidth=" + QByteArray::number(c.settingsWidth) +
+                                               "\r\nScrollSpeed=12\r\nAutoScroll=0\r\nAutoCenter=0\r\nPanning=1\r\n"));
+    f.start(false, true);
+    TfrmHoVEd& w = *f.window;
+    // Nested layouts settle one level a turn of the event loop.
+    const auto settle = [] {
+      for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+    };
+    settle();  // the screen's maximised size arrives first
+    // A window of its own size rather than the screen's.
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(1200, 900);
+    w.pcMapItems->setEnabled(true);
+    w.pcMapItems->setCurrentWidget(w.tsTreeView);
+    settle();
+    ASSERT_TRUE(w.sbMap->isVisible());
+    const QSize before = w.size();
+    const QRect map = w.pnlScrollBoxHolder->geometry();
+    const int rowEnd = map.x() + map.width();
+    EXPECT_EQ(w.pnlLeftTab->width(), c.settingsWidth);
+
+    QTest::mouseClick(w.btnExpandTreeview, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.size(), before);
+    EXPECT_EQ(w.pnlLeftTab->x() + w.pnlLeftTab->width(), rowEnd);
+    EXPECT_FALSE(w.sbMap->isVisible());
+    EXPECT_FALSE(w.imMiniMap->isVisible());
+    EXPECT_TRUE(w.btnUnexpandTreeview->isVisible());
+
+    QSize size = before;
+    if (c.resizeBy != 0) {
+      size += QSize(c.resizeBy, 0);
+      w.resize(size);
+      settle();
+      EXPECT_EQ(w.size(), size);
+      EXPECT_EQ(w.pnlLeftTab->x() + w.pnlLeftTab->width(), rowEnd + c.resizeBy);
+    }
+    int width = c.settingsWidth;
+    if (c.optionWidth != 0) {
+      width = c.optionWidth;
+      w.sePanelWidth->setValue(width);
+      settle();
+      EXPECT_EQ(w.pnlLeftTab->x() + w.pnlLeftTab->width(), rowEnd);
+      EXPECT_FALSE(w.sbMap->isVisible());
+    }
+
+    QTest::mouseClick(w.btnUnexpandTreeview, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.size(), size);
+    EXPECT_EQ(w.pnlLeftTab->width(), width);
+    EXPECT_TRUE(w.sbMap->isVisible());
+    EXPECT_TRUE(w.imMiniMap->isVisible());
+    EXPECT_EQ(w.pnlScrollBoxHolder->geometry(),
+              QRect(map.x() + width - c.settingsWidth, map.y(), map.width() - width + c.settingsWidth + c.resizeBy,
+                    map.height()));
+  }
+}
+
 TEST_F(MapPanel, FullWidthAndBackRestoresTheSetPanelWidth) {
   w.sePanelWidth->setValue(260);
   w.btnExpandTreeviewClick();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <csignal>
@@ -249,6 +250,62 @@ TEST(Settings, SetHoVDirectoryAsksForTheFolderOnly) {
   w.mmiSetHoVDir->trigger();
   EXPECT_FALSE(languageShown);
   EXPECT_EQ(w.HoVDir, game);
+}
+
+// The game-folder dialog used with the mouse, at the first start or from
+// the Options menu, and then shown again from the Options menu: a folder
+// typed over the one it shows, ended with Enter, is the one written.
+TEST(Settings, AFolderTypedAtTheNextShowingOfTheGameFolderDialogIsWritten) {
+  const struct {
+    const char* road;
+    bool firstStart;
+    bool browse;  // Browse and OK; Cancel otherwise
+  } cases[] = {
+      {"first start, Browse, OK", true, true},
+      {"first start, Cancel", true, false},
+      {"Options, Browse, OK", false, true},
+      {"Options, Cancel", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    Fixture f;
+    const QString browsed = f.programFolder + QStringLiteral("browsed");
+    const QString typed = f.programFolder + QStringLiteral("typed");
+    QDir().mkpath(browsed);
+    QDir().mkpath(typed);
+    const auto useWithTheMouse = [&](TfrmGetHoVDir& d) {
+      d.show();
+      if (c.browse) {
+        f.script.choosePath(browsed);
+        QTest::mouseClick(d.btnBrowse, Qt::LeftButton);
+        QTest::mouseClick(d.btnOK, Qt::LeftButton);
+      } else {
+        QTest::mouseClick(d.btnCancel, Qt::LeftButton);
+      }
+      return d.result();
+    };
+    if (c.firstStart) {
+      f.answerDialog(useWithTheMouse);
+      f.start();
+    } else {
+      startCancelled(f);
+      f.answerDialog(useWithTheMouse);
+      f.window->mmiSetHoVDir->trigger();
+    }
+    f.answerDialog([&](TfrmGetHoVDir& d) {
+      d.show();
+      // The keys go where the window's focus is.
+      QWidget* keys = d.focusWidget() ? d.focusWidget() : &d;
+      QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(keys, typed);
+      QTest::keyClick(keys, Qt::Key_Return);
+      EXPECT_TRUE(d.isHidden());
+      return d.result();
+    });
+    f.window->mmiSetHoVDir->trigger();
+    EXPECT_EQ(f.window->HoVDir.toStdString(), typed.toStdString());
+    EXPECT_TRUE(f.settings().contains("HoVDir=" + typed.toUtf8() + "\r\n"));
+  }
 }
 
 TEST(Settings, ANewGameFolderHoldingTheMissionsMapNamesItForLoading) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -9,7 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include "app/uEditMapFile.h"
+#include "app/ufind.h"
+#include "app/unewfile.h"
+#include "app/ureplace.h"
 #include "app/usethovdir.h"
 #include "mission/ustrings.h"
 #include "platform/scriptedprompts.h"
@@ -118,4 +124,41 @@ TEST(GameFolderDialog, CaptionsComeFromTheResourceStringsButNotTheLanguageNames)
   EXPECT_EQ(d.rbDutch->text(), QStringLiteral("Nederlands"));
   ustrings::resetToEnglish();
   EXPECT_EQ(rslblnote, saved);
+}
+
+// The windows the program keeps for its whole run, each shown, used with
+// the mouse elsewhere in it, and shown again: typing at once goes into the
+// text box, over its text.
+TEST(KeptDialogs, EveryShowingStartsInTheTextBoxWithItsTextSelected) {
+  prompts::ScriptedPrompts script;  // Browse is cancelled
+  TfrmGetHoVDir folder;
+  TfrmEditMap map;
+  TfrmNewFile newFile;
+  TfrmFind find;
+  TfrmReplace replace;
+  const struct {
+    const char* name;
+    QDialog* dialog;
+    QLineEdit* edit;
+    QWidget* clicked;
+  } cases[] = {
+      {"game folder", &folder, folder.edtHoVDir, folder.btnBrowse},
+      {"map file", &map, map.edtMapFile, map.btnBrowse},
+      {"new mission", &newFile, newFile.edtMapFile, newFile.btnBrowse},
+      {"find", &find, find.edtText, find.cbMatchCase},
+      {"replace", &replace, replace.edtFindText, replace.edtReplaceText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.edit->setText(QStringLiteral("kept"));
+    for (int showing = 1; showing <= 2; ++showing) {
+      SCOPED_TRACE(showing);
+      c.dialog->show();
+      EXPECT_EQ(c.dialog->focusWidget(), c.edit);
+      EXPECT_EQ(c.edit->selectedText(), QStringLiteral("kept"));
+      QTest::mouseClick(c.clicked, Qt::LeftButton);
+      ASSERT_EQ(c.dialog->focusWidget(), c.clicked);
+      c.dialog->hide();
+    }
+  }
 }
