@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -381,7 +382,8 @@ TEST(Document, TheUnsavedChangesQuestionComesBeforeTheOpenDialog) {
     bool savedAfter;
   } cases[] = {
       {"No, then a file", prompts::No, true, true, true},
-      {"No, then the dialog cancelled", prompts::No, false, false, true},
+      // Nothing took the document's place: it stays modified.
+      {"No, then the dialog cancelled", prompts::No, false, false, false},
       {"Cancel", prompts::Cancel, true, false, false},
       // Yes on the untitled document: Save As, whose dialog is cancelled.
       {"Yes without a save", prompts::Yes, true, false, false},
@@ -870,4 +872,68 @@ TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
   w.TheOpenFile(false);
   EXPECT_TRUE(w.lblPassedOver->isHidden());
   EXPECT_TRUE(f.script.messages().isEmpty());
+}
+
+TEST(Document, NoToTheSaveQuestionGivesTheChangesUpOnlyWhenAnotherDocumentTakesTheirPlace) {
+  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
+  const struct {
+    const char* name;
+    std::function<void(Fixture&)> run;  // after the No
+  } cases[] = {
+      {"Load, the dialog cancelled", [](Fixture& f) { f.window->mmiLoad->trigger(); }},
+      {"Load Non-Encoded File, the dialog cancelled", [](Fixture& f) { f.window->mmiLoadNonEncoded->trigger(); }},
+      {"the Open button, a file that does not exist",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("gone.dat"));
+         f.window->btnOpen->click();
+       }},
+      {"Load, a file the reader refuses",
+       [](Fixture& f) {
+         f.script.choosePath(f.writeMission(QStringLiteral("n.dat"), "!SET_MAX_PLAYER 2\r\n"));
+         f.window->mmiLoad->trigger();
+       }},
+      {"Load Recent, a file gone since",
+       [](Fixture& f) {
+         f.window->SetRecentFile(0, f.missions + QStringLiteral("gone.dat"), true);
+         f.window->mmiRecentFileOne->trigger();
+       }},
+      {"New, Cancel in the window",
+       [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
+         f.window->mmiNewFile->trigger();
+       }},
+      {"New, a missing map declined, then Cancel",
+       [](Fixture& f) {
+         f.script.answer(prompts::No);
+         f.script.onModal([](QDialog& d) {
+           auto& n = static_cast<TfrmNewFile&>(d);
+           n.edtMapFile->setText(QStringLiteral("none.map"));
+           n.btnOkClick();
+           return n.result();
+         });
+         f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
+         f.window->mmiNewFile->trigger();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
+    f.script.choosePath(path);
+    w.TheOpenFile(false);
+    w.SetFileHasSaved(false);
+    f.script.clear();
+    f.script.answer(prompts::No);
+    c.run(f);
+    EXPECT_EQ(f.script.messages().value(0), question);
+    ExpectDocument(w, f.missions, QStringLiteral("vale.dat"), false);
+
+    // The next Exit asks again; Cancel keeps the program.
+    f.script.clear();
+    f.script.answer(prompts::Cancel);
+    w.mmiExit->trigger();
+    EXPECT_EQ(f.script.messages(), QStringList{question});
+    EXPECT_TRUE(f.terminated.isEmpty());
+  }
 }
