@@ -279,7 +279,9 @@ void TfrmHoVEd::SwitchMainPage(QWidget* Page) {
 }
 
 void TfrmHoVEd::ShowMapPageForNewDocument() {
-  // From the Script page this re-parses the old text first.
+  // From the Script page this re-parses the old text first; what it passes
+  // over goes with the text the new document replaces.
+  QScopedValueRollback<bool> replacing(replacingDocument_, true);
   SwitchMainPage(tsGUI);
   if (pcMain->currentWidget() == tsGUI) return;
   // A text the reader refuses keeps the Script page; a new document takes

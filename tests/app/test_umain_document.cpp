@@ -786,7 +786,9 @@ TEST(Document, SavingWithoutAMissionSaysSoAndAsksForNoName) {
   // From the Script page a text that holds a mission is one to save.
   f.script.clear();
   w.pcMain->setCurrentWidget(w.tsScript);
-  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript()));
+  // (The fixture's mission less its building code that no building has,
+  // which the save would ask about.)
+  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript().replace("!SET_HOUSE 26 ", "!SET_HOUSE 11 ")));
   w.btnSave->click();
   EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
@@ -865,7 +867,11 @@ TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
   EXPECT_TRUE(w.lblPassedOver->text().isEmpty());
   w.pcMain->setCurrentWidget(w.tsScript);
   w.SynEdit->appendPlainText(QStringLiteral("!NOPE 2"));
+  // Leaving the page without the line is the user's choice.
+  f.script.answer(prompts::Yes);
   w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_EQ(f.script.messages().size(), 1);
+  f.script.clear();
   EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 1"));
   f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), clean));
   w.SetFileHasSaved(true);
