@@ -910,13 +910,7 @@ TEST(Document, NoToTheSaveQuestionGivesTheChangesUpOnlyWhenAnotherDocumentTakesT
        }},
       {"New, a missing map declined, then Cancel",
        [](Fixture& f) {
-         f.script.answer(prompts::No);
-         f.script.onModal([](QDialog& d) {
-           auto& n = static_cast<TfrmNewFile&>(d);
-           n.edtMapFile->setText(QStringLiteral("none.map"));
-           n.btnOkClick();
-           return n.result();
-         });
+         document::QueueMissingMapDeclined(f);
          f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
          f.window->mmiNewFile->trigger();
        }},
@@ -925,9 +919,7 @@ TEST(Document, NoToTheSaveQuestionGivesTheChangesUpOnlyWhenAnotherDocumentTakesT
     SCOPED_TRACE(c.name);
     Fixture f;
     TfrmHoVEd& w = *f.window;
-    const QString path = f.writeMission(QStringLiteral("vale.dat"), MissionScript());
-    f.script.choosePath(path);
-    w.TheOpenFile(false);
+    document::OpenMission(f);
     w.SetFileHasSaved(false);
     f.script.clear();
     f.script.answer(prompts::No);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QAction>
 #include <QLabel>
@@ -19,18 +20,11 @@
 using document::Encode;
 using document::Fixture;
 using document::MissionScript;
+using document::OpenMission;
 using document::ScriptLinesWithoutDate;
 using document::TreeCaptions;
 
 namespace {
-
-// Opens the mission from the dialog and leaves the document saved.
-QString OpenMission(Fixture& f, const QByteArray& script = MissionScript()) {
-  const QString path = f.writeMission(QStringLiteral("vale.dat"), script);
-  f.script.choosePath(path);
-  f.window->TheOpenFile(false);
-  return path;
-}
 
 void ExpectPanelsShown(const TfrmHoVEd& w) {
   EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
@@ -38,6 +32,70 @@ void ExpectPanelsShown(const TfrmHoVEd& w) {
   EXPECT_TRUE(w.lblLoading->isHidden());
   EXPECT_TRUE(w.lblStatus->isHidden());
   EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+// Each road that re-parses the Script page's text before it writes or
+// leaves it, as the user takes it.
+using Kind = prompts::ScriptedPrompts::Record::Kind;
+
+struct SaveRoad {
+  const char* name;
+  std::function<void(Fixture&)> run;
+  QStringList messagesBefore;  // what the road asks before the re-parse speaks
+};
+
+std::vector<SaveRoad> SaveRoads() {
+  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
+  return {
+      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
+      {"the Save button", [](Fixture& f) { f.window->btnSave->click(); }, {}},
+      {"Save As",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveAs->trigger();
+       },
+       {}},
+      {"Save Non-Encoded File",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveNonEncodedFile->trigger();
+       },
+       {}},
+      {"the Map page", [](Fixture& f) { f.window->pcMain->setCurrentWidget(f.window->tsGUI); }, {}},
+      {"Yes at Exit",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->mmiExit->trigger();
+       },
+       {question}},
+      {"Yes when closing the window",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->close();
+       },
+       {question}},
+      {"Yes at Load",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
+         f.window->mmiLoad->trigger();
+       },
+       {question}},
+      {"Yes at New",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
+         f.window->mmiNewFile->trigger();
+       },
+       {question}},
+      {"Yes at the language change",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);  // restart now?
+         f.script.answer(prompts::Yes);  // save?
+         f.window->mmiEnglish->trigger();
+       },
+       {rschangelang, question}},
+  };
 }
 
 }  // namespace
@@ -225,61 +283,7 @@ TEST(DocumentSync, AFailureDuringAReparseIsReportedAndPutsThePanelsBack) {
 }
 
 TEST(DocumentSync, AScriptTextTheReaderRefusesIsSavedByNoRoadAndStopsTheRoadThatAskedToSave) {
-  using Kind = prompts::ScriptedPrompts::Record::Kind;
-  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
-  const struct {
-    const char* name;
-    std::function<void(Fixture&)> run;
-    QStringList messagesBefore;  // what the road asks before the refusal
-  } cases[] = {
-      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
-      {"Save As",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveAs->trigger();
-       },
-       {}},
-      {"Save Non-Encoded File",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveNonEncodedFile->trigger();
-       },
-       {}},
-      {"Yes at Exit",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->mmiExit->trigger();
-       },
-       {question}},
-      {"Yes when closing the window",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->close();
-       },
-       {question}},
-      {"Yes at Load",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
-         f.window->mmiLoad->trigger();
-       },
-       {question}},
-      {"Yes at New",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
-         f.window->mmiNewFile->trigger();
-       },
-       {question}},
-      {"Yes at the language change",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);  // restart now?
-         f.script.answer(prompts::Yes);  // save?
-         f.window->mmiEnglish->trigger();
-       },
-       {rschangelang, question}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : SaveRoads()) {
     SCOPED_TRACE(c.name);
     Fixture f;
     TfrmHoVEd& w = *f.window;
@@ -314,63 +318,7 @@ TEST(DocumentSync, AScriptTextTheReaderRefusesIsSavedByNoRoadAndStopsTheRoadThat
 }
 
 TEST(DocumentSync, ALineTheReparsePassesOverIsDroppedOnlyWhenTheUserSaysSo) {
-  using Kind = prompts::ScriptedPrompts::Record::Kind;
-  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
-  const struct {
-    const char* name;
-    std::function<void(Fixture&)> run;
-    QStringList messagesBefore;  // what the road asks before the lines are named
-  } cases[] = {
-      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
-      {"the Save button", [](Fixture& f) { f.window->btnSave->click(); }, {}},
-      {"Save As",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveAs->trigger();
-       },
-       {}},
-      {"Save Non-Encoded File",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveNonEncodedFile->trigger();
-       },
-       {}},
-      {"the Map page", [](Fixture& f) { f.window->pcMain->setCurrentWidget(f.window->tsGUI); }, {}},
-      {"Yes at Exit",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->mmiExit->trigger();
-       },
-       {question}},
-      {"Yes when closing the window",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->close();
-       },
-       {question}},
-      {"Yes at Load",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
-         f.window->mmiLoad->trigger();
-       },
-       {question}},
-      {"Yes at New",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
-         f.window->mmiNewFile->trigger();
-       },
-       {question}},
-      {"Yes at the language change",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);  // restart now?
-         f.script.answer(prompts::Yes);  // save?
-         f.window->mmiEnglish->trigger();
-       },
-       {rschangelang, question}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : SaveRoads()) {
     SCOPED_TRACE(c.name);
     Fixture f;
     TfrmHoVEd& w = *f.window;
