@@ -535,7 +535,13 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
         const bool asked = GatherFailures && LoadSummary.Lines.size() < TLoadSummary::AskedLines;
         const QString command = named || asked ? CommandWords(text, i) : QString();
         if (asked) LoadSummary.Lines.append({line, command, WhyText(LoadSummary.Why, LoadSummary.Failure)});
-        LoadSummary.Add(named ? PassedOverEntry(command, line, LoadSummary.Failure) : QString());
+        // Where the user was told why, the tooltip says the same.
+        QString entry;
+        if (named) {
+          entry = asked ? rspassedoverlinewhy.arg(line).arg(command, LoadSummary.Lines.last().Why)
+                        : PassedOverEntry(command, line, LoadSummary.Failure);
+        }
+        LoadSummary.Add(entry);
       }
       if (token.contains("//")) comment = true;
       i += token.size();

@@ -873,6 +873,9 @@ TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
   EXPECT_EQ(f.script.messages().size(), 1);
   f.script.clear();
   EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 1"));
+  // Named with why, as the question named it.
+  EXPECT_EQ(w.lblPassedOver->toolTip(),
+            QStringLiteral("Line %1: !NOPE 2 (not a command)").arg(w.SynEdit->document()->blockCount()));
   f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), clean));
   w.SetFileHasSaved(true);
   w.TheOpenFile(false);

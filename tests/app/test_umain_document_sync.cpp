@@ -42,6 +42,7 @@ struct SaveRoad {
   const char* name;
   std::function<void(Fixture&)> run;
   QStringList messagesBefore;  // what the road asks before the re-parse speaks
+  bool writes = true;          // the road writes the mission when it goes on
 };
 
 std::vector<SaveRoad> SaveRoads() {
@@ -61,7 +62,7 @@ std::vector<SaveRoad> SaveRoads() {
          f.window->mmiSaveNonEncodedFile->trigger();
        },
        {}},
-      {"the Map page", [](Fixture& f) { f.window->pcMain->setCurrentWidget(f.window->tsGUI); }, {}},
+      {"the Map page", [](Fixture& f) { f.window->pcMain->setCurrentWidget(f.window->tsGUI); }, {}, false},
       {"Yes at Exit",
        [](Fixture& f) {
          f.script.answer(prompts::Yes);
@@ -363,14 +364,24 @@ TEST(DocumentSync, ALineTheReparsePassesOverIsDroppedOnlyWhenTheUserSaysSo) {
     }
     ExpectPanelsShown(w);
 
-    // Yes goes on without the line.
+    // Yes goes on without the line, asked once: the road's own steps after
+    // it (a new document's re-parse of the old text) ask nothing more.
     f.script.clear();
-    f.script.answer(prompts::Yes);
-    w.mmiSave->trigger();
-    EXPECT_EQ(f.script.messages(), QStringList{named});
-    EXPECT_TRUE(w.FileHasSaved);
-    EXPECT_NE(f.readFile(path), onDisk);
-    EXPECT_FALSE(Encode(f.readFile(path)).contains("RECRUTS"));
+    f.script.answer(prompts::Yes);  // the road's own questions are all Yes
+    c.run(f);
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
+    if (c.writes) {
+      const QString written = QFile::exists(f.missions + QStringLiteral("copy.dat"))
+                                  ? f.missions + QStringLiteral("copy.dat")
+                                  : path;
+      QByteArray script = f.readFile(written);
+      EXPECT_NE(script, onDisk);
+      if (!script.startsWith("!SET_MAP")) script = Encode(script);  // all but Save Non-Encoded File
+      EXPECT_TRUE(script.contains("!SET_CURR_PLAYER 0")) << written.toStdString();
+      EXPECT_FALSE(script.contains("RECRUTS"));
+    } else {
+      EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+    }
   }
 }
 
