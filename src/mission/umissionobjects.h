@@ -483,7 +483,6 @@ struct TPassedOverLine {
   int Line = 0;  // 0 when the load stopped past its last command
   QString Command;
   QString Why;
-  bool operator==(const TPassedOverLine&) const = default;
 };
 
 // What one load of a script passed over: commands that did not apply or

@@ -53,9 +53,9 @@ struct TCommandContext {
   mutable TPassOverWhy MissingPlace;
   // Set, as the command returns at once, where a node that should exist
   // is missing below an existing place: the access violation Missing would
-  // throw, which the processor raises as thrown unless the load's report
-  // is already shown and the failure only joins its summary (a script of
-  // many such commands would otherwise throw twice for each).
+  // throw, which the processor raises as thrown unless the load gathers
+  // its failures and this one only joins its summary (a script of many
+  // such commands would otherwise throw twice for each).
   const char* Failure = nullptr;
 
   // P[k] as text, and as a number with its default.

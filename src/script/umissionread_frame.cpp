@@ -318,9 +318,10 @@ using namespace missionread;
 
 namespace {
 
-// Whether the command failed without a throw. While the load's one report
-// is shown, the failure joins the summary as a thrown one would; otherwise
-// it is thrown, to be reported like any other.
+// Whether the command failed without a throw. While the load gathers its
+// failures (its one report is shown, or its caller asks about them), the
+// failure joins the summary with why, as a thrown one would; otherwise it
+// is thrown, to be reported like any other.
 bool Failed(TMissionData& data, const TCommandContext& c) {
   if (!c.Failure) return false;
   if (data.LoadSummary.Active && data.LoadSummary.GatherFailures) {
@@ -382,7 +383,8 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     }
   } catch (...) {
     // A load shows one report; later failures join its summary, so that a
-    // script with many faults opens with one box, not one per command.
+    // script with many faults opens with one box, not one per command. A
+    // load whose caller asks about them shows none.
     if (LoadSummary.Active && LoadSummary.GatherFailures) {
       if (!classifyException(std::current_exception(), &LoadSummary.Failure)) throw;
       LoadSummary.Why = {};
