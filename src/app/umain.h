@@ -210,8 +210,10 @@ class TfrmHoVEd : public QMainWindow {
   void mmiSaveNonEncodedFileClick();
   // Re-parses the editor text into a fresh tree; an empty text or one
   // without "!SET_MAP" keeps the tree. Quiet leaves the loading view to the
-  // caller. False when the text was refused or the re-parse failed: the
-  // tree then does not hold the text, and nothing may be saved from it.
+  // caller. False when the text was refused or the re-parse failed, or
+  // when it passed over lines of the text and the user would not go on
+  // without them: the tree then does not hold the text, and nothing may
+  // be saved from it.
   bool ReloadTreeview(bool Quiet);
   // Regenerates the editor text from the tree (a tree without nodes leaves
   // the text alone).
@@ -745,6 +747,12 @@ class TfrmHoVEd : public QMainWindow {
   // Whether leaving the Script page may re-parse the editor's text: an empty
   // text or one the reader takes. A refused text is reported.
   bool ScriptTextAccepted() const;
+  // After a re-parse: whether the user goes on without the lines of the
+  // text it passed over (named, with why). True when there were none, and
+  // when a new document takes the text's place.
+  bool GoOnWithoutPassedOverLines();
+  // ReloadTreeview's re-parse of the editor's script; false when it failed.
+  bool ReparseScriptText(const QByteArray& Script, bool Quiet);
 
   // Runs Work as a document operation; while another one is under way
   // nothing happens and the answer is false.
@@ -763,6 +771,10 @@ class TfrmHoVEd : public QMainWindow {
   // The next page switch is an operation's own step (a new document shows
   // the Map page), not a second operation.
   bool ownPageSwitch_ = false;
+  // A new document is taking the current one's place: the question about
+  // unsaved changes before it has saved or given up the old text, so a
+  // re-parse of that text on the way asks nothing more.
+  bool replacingDocument_ = false;
 
   std::unique_ptr<THoVEdMissionHost> host_;
   bool ownsMissionState_ = false;    // start-up made MissionData and MapData

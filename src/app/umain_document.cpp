@@ -207,12 +207,11 @@ void TfrmHoVEd::mmiLoadNonEncodedClick() { TheOpenNonEncodedFile(false); }
 void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   if (DocumentOperationUnderWay()) return;
   const TDocumentOperation operation(*this);
-  if (!FileHasSaved) {
-    // Cancel, or Yes with a save that did not happen, keeps the document.
-    if (!AskToSaveChanges()) return;
-    // No: the changes are given up.
-    if (!FileHasSaved) SetFileHasSaved(true);
-  }
+  // Cancel, or Yes with a save that did not happen, keeps the document.
+  // No gives the changes up, but only once another document takes this
+  // one's place: a dialog cancelled or a file that cannot be opened
+  // leaves it modified.
+  if (!AskToSaveChanges()) return;
 
   QString file = OpenDialog.FileName;
   if (!SkipDialog) {
@@ -231,6 +230,8 @@ void TfrmHoVEd::OpenMission(bool SkipDialog, bool NonEncoded) {
   }
   if (!TMissionData::IsValidMission(file, QByteArray(), NonEncoded)) return;
 
+  // The file takes the document's place from here on.
+  if (!FileHasSaved) SetFileHasSaved(true);
   QString folder, name;
   SplitFilePath(file, folder, name);
   SetCurrentlyEditName(name);
@@ -278,7 +279,9 @@ void TfrmHoVEd::SwitchMainPage(QWidget* Page) {
 }
 
 void TfrmHoVEd::ShowMapPageForNewDocument() {
-  // From the Script page this re-parses the old text first.
+  // From the Script page this re-parses the old text first; what it passes
+  // over goes with the text the new document replaces.
+  QScopedValueRollback<bool> replacing(replacingDocument_, true);
   SwitchMainPage(tsGUI);
   if (pcMain->currentWidget() == tsGUI) return;
   // A text the reader refuses keeps the Script page; a new document takes

@@ -23,6 +23,7 @@
 #include "mission/ustrings.h"
 #include "platform/codepage.h"
 #include "platform/panelstatusbar.h"
+#include "platform/prompts.h"
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
@@ -42,22 +43,29 @@ void TfrmHoVEd::pcMainChange() {
 void TfrmHoVEd::MainPageChangeWork() {
   const bool script = pcMain->currentWidget() == tsScript;
   const bool reparse = !script && PreviousMainPage == tsScript;
-  if (reparse && !ScriptTextAccepted()) {
-    // The tree could not take the text's place: the user's text stays as
-    // it is, on the page it is edited on.
+  // The tree could not take the text's place, or would take it without
+  // lines the user keeps: the user's text stays as it is, on the page it
+  // is edited on.
+  const auto stayOnScriptPage = [this] {
     QScopedValueRollback<bool> suppress(SuppressMainChange, true);
     pcMain->setCurrentWidget(tsScript);
+  };
+  if (reparse && !ScriptTextAccepted()) {
+    stayOnScriptPage();
     return;
   }
   std::optional<TMapAttempt> attempt;
   if (reparse) attempt.emplace(mapAttemptOpen_);
   ReloadMissionMap(HoVDir);
-  mmiEdit->menuAction()->setEnabled(script);
   if (reparse) {
-    ReloadTreeview(false);
+    if (!ReloadTreeview(false)) {
+      stayOnScriptPage();
+      return;
+    }
   } else if (script && PreviousMainPage == tsGUI) {
     ReloadSynedit();
   }
+  mmiEdit->menuAction()->setEnabled(script);
   PreviousMainPage = pcMain->currentWidget();
   if (TreeView->topLevelItemCount() > 0 && TreeView->selectedItems().isEmpty()) {
     if (QTreeWidgetItem* generic = TMissionData::FindNode(TreeView, rsgeneric)) TreeView->setCurrentItem(generic);
@@ -107,6 +115,11 @@ bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
   // A text without "!SET_MAP" is refused with a message; the tree stays.
   if (!TMissionData::IsValidMission(QString(), script, false)) return false;
 
+  if (!ReparseScriptText(script, Quiet)) return false;
+  return GoOnWithoutPassedOverLines();
+}
+
+bool TfrmHoVEd::ReparseScriptText(const QByteArray& script, bool Quiet) {
   // Shown only in an error report: how far the re-parse came.
   QString section = QStringLiteral("01: Setup");
   const TDocumentOperation operation(*this);
@@ -125,7 +138,9 @@ bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
 
     section = QStringLiteral("03: Processing data from synedit");
     MissionData->Busy = true;
-    MissionData->LoadMission(QString(), script, false);
+    // What it passes over is asked about once the loading view is gone,
+    // not reported on the way.
+    MissionData->LoadMission(QString(), script, false, true);
     MissionData->Busy = false;
     ShowLoadSummary();
 
@@ -147,6 +162,21 @@ bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
     return false;
   }
   return true;
+}
+
+bool TfrmHoVEd::GoOnWithoutPassedOverLines() {
+  if (replacingDocument_ || !MissionData) return true;
+  const TLoadSummary& summary = MissionData->LoadSummary;
+  if (summary.Count == 0) return true;
+  QStringList lines;
+  for (const TPassedOverLine& line : summary.Lines) {
+    lines.append(line.Line == 0 ? line.Why : rspassedoverlinewhy.arg(line.Line).arg(line.Command, line.Why));
+  }
+  if (summary.Count > summary.Lines.size()) lines.append(rspassedovermore.arg(summary.Count - summary.Lines.size()));
+  const QString text = rspassedoverask + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
+                       QStringLiteral("\n\n") + rspassedovergoon;
+  // Giving the lines up is the user's choice, never the default.
+  return prompts::question(QString(), text, prompts::Yes | prompts::No, prompts::No) == prompts::Yes;
 }
 
 void TfrmHoVEd::ReloadSynedit() {

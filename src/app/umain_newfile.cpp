@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -53,6 +54,9 @@ void TfrmHoVEd::btnNewClick() {
     if (result != TfrmNewFile::OKResult) return;
 
     section = QStringLiteral("03.1: Dialog result ok. Adding data to synedit");
+    // The new mission takes the document's place: the old text's re-parse
+    // on the way and the template's own ask nothing.
+    QScopedValueRollback<bool> replacing(replacingDocument_, true);
     activateWindow();
     ShowMapPageForNewDocument();
     pcPlacment->setCurrentWidget(tsPLVillage);

@@ -447,21 +447,71 @@ constexpr qreal BehindObjectsZ = TMapData::TerrainZ / 2;
 // of whichever mission is current then.
 void ConnectMapRefresh(TMapData& Map);
 
+// Why the reader passed a command over, kept as a kind and a number so
+// that a script passing over many commands makes no text for them; the
+// reader words the few it names.
+struct TPassOverWhy {
+  enum TReason : quint8 {
+    Unfit,               // none of the reasons below; a failure says its own kind
+    NotACommand,
+    NoTeam,              // Number: the team
+    BeforeMap,           // no "Generic" section yet
+    TeamsMadeAlready,
+    AISettingInHumanTeam,        // Number: the team
+    AISettingInMultiplayerTeam,  // Number: the team
+    BuildingListInAITeam,        // Number: the team
+    RevealerInAITeam,            // Number: the team
+    UnknownBuilding,     // Number: the code
+    UnknownUnit,         // Number: the code
+    UnknownTroop,        // Number: the code
+    UnknownWare,         // Number: the code
+    UnknownWeapon,       // Number: the code
+    UnknownGoal,         // Number: the code
+    UnknownAIGroup,
+    NoAllianceWith,      // Number: the other team
+    NoBuildingBefore,
+    NoTroopBefore,
+    ReadingStopped,      // the rest of the text was not read
+    ReadingStoppedAtEnd, // the reader's work after the last command was not done
+  };
+  TReason Reason = Unfit;
+  qint64 Number = 0;
+};
+
+// One line of a script that a load passed over, as the window names it.
+struct TPassedOverLine {
+  int Line = 0;  // 0 when the load stopped past its last command
+  QString Command;
+  QString Why;
+};
+
 // What one load of a script passed over: commands that did not apply or
-// were not known, and the failures after the load's one report. The window
-// shows it without stopping the user, since the next save drops them.
+// were not known, and the failures after the load's one report. A file
+// opened shows it without stopping the user; a re-parse of the Script
+// page asks first, since the save or page change after it drops them.
 struct TLoadSummary {
   // Lines named in the tooltip; the count goes on past them.
   static constexpr int ShownLines = 5;
+  // Lines named, with why, in the question before they are dropped.
+  static constexpr int AskedLines = 10;
 
   bool Active = false;        // a load is running
-  bool ReportShown = false;   // the load's one error report has been shown
+  // Failures join the summary instead of showing the error report: after
+  // the load's one report, or all along in a load whose caller asks about
+  // them itself.
+  bool GatherFailures = false;
   int Count = 0;
   QStringList FirstLines;     // "Line 12: !SET_HOUSE 99 3 4"
-  // The command being read: passed over, or the kind of its failure.
+  QList<TPassedOverLine> Lines;
+  // The command being read: passed over, or the kind of its failure, and why.
   bool PassedOver = false;
   QString Failure;
+  TPassOverWhy Why;
 
+  void MarkPassedOver(const TPassOverWhy& Reason) {
+    PassedOver = true;
+    Why = Reason;
+  }
   void Add(const QString& Entry);
   QString StatusText() const;  // empty when nothing was passed over
   QString ToolTip() const;
@@ -601,7 +651,11 @@ class TMissionData {
   // Reading scripts: a file (encoded or plain) or the editor's text, as
   // bytes, into the mission tree.
   static bool IsValidMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
-  void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded);
+  // GatherFailures: the caller asks the user about what the load passed
+  // over, so no failure of a command shows the error report; each joins
+  // the summary with why, as do the lines a stop part-way leaves unread.
+  void LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded,
+                   bool GatherFailures = false);
   void ProcessCommand(THoVObjectType Code, const QByteArray& Text, const QByteArray& Command,
                       int Position);
   TLoadSummary LoadSummary;

@@ -337,10 +337,10 @@ std::vector<int> MarkLines(const QByteArray& script) {
   return lines;
 }
 
-// "Line 12: !SET_HOUSE 99 3 4", with the kind of the failure when there was one.
-QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QString& failure) {
+// The words of the command at the normalised text's index at: up to the
+// line's end or the next command, cut when long.
+QString CommandWords(const QByteArray& text, qsizetype at) {
   constexpr qsizetype kLongest = 60;
-  // The command's own words: up to the line's end or the next command.
   qsizetype end = text.size();
   for (const char stop : {'\r', '!'}) {
     const qsizetype found = text.indexOf(stop, at + 1);
@@ -348,9 +348,44 @@ QString PassedOverEntry(const QByteArray& text, qsizetype at, int line, const QS
   }
   QString command = codepage::toText(text.mid(at, qMin(end - at, kLongest)).trimmed());
   if (end - at > kLongest) command += QStringLiteral("...");
+  return command;
+}
+
+// "Line 12: !SET_HOUSE 99 3 4", with the kind of the failure when there was one.
+QString PassedOverEntry(const QString& command, int line, const QString& failure) {
   QString entry = rspassedoverline.arg(line).arg(command);
   if (!failure.isEmpty()) entry += QStringLiteral(" (") + failure + QStringLiteral(")");
   return entry;
+}
+
+// Why a command was passed over, in the user's words; Failure is the kind
+// of a failure that has no reason of its own.
+QString WhyText(const TPassOverWhy& Why, const QString& Failure) {
+  const QString number = QString::number(Why.Number);
+  switch (Why.Reason) {
+    case TPassOverWhy::NotACommand: return rswhynotacommand;
+    case TPassOverWhy::NoTeam: return rswhynoteam.arg(number);
+    case TPassOverWhy::BeforeMap: return rswhybeforemap;
+    case TPassOverWhy::TeamsMadeAlready: return rswhyteamsmade;
+    case TPassOverWhy::AISettingInHumanTeam: return rswhyaiinhuman.arg(number);
+    case TPassOverWhy::AISettingInMultiplayerTeam: return rswhyaiinmultiplayer.arg(number);
+    case TPassOverWhy::BuildingListInAITeam: return rswhybuildinglistinai.arg(number);
+    case TPassOverWhy::RevealerInAITeam: return rswhyrevealerinai.arg(number);
+    case TPassOverWhy::UnknownBuilding: return rswhynobuilding.arg(number);
+    case TPassOverWhy::UnknownUnit: return rswhynounit.arg(number);
+    case TPassOverWhy::UnknownTroop: return rswhynotroop.arg(number);
+    case TPassOverWhy::UnknownWare: return rswhynoware.arg(number);
+    case TPassOverWhy::UnknownWeapon: return rswhynoweapon.arg(number);
+    case TPassOverWhy::UnknownGoal: return rswhynogoal.arg(number);
+    case TPassOverWhy::UnknownAIGroup: return rswhynoaigroup;
+    case TPassOverWhy::NoAllianceWith: return rswhynoalliance.arg(number);
+    case TPassOverWhy::NoBuildingBefore: return rswhynobuildingbefore;
+    case TPassOverWhy::NoTroopBefore: return rswhynotroopbefore;
+    case TPassOverWhy::ReadingStopped: return rswhystopped.arg(Failure);
+    case TPassOverWhy::ReadingStoppedAtEnd: return rswhystoppedatend.arg(Failure);
+    case TPassOverWhy::Unfit: break;
+  }
+  return Failure.isEmpty() ? rswhyunfit : rswhyfailed.arg(Failure);
 }
 
 // Removes the teams whose root object no "!SET_CURR_PLAYER" enabled and
@@ -416,7 +451,8 @@ bool TMissionData::IsValidMission(const QString& FileName, const QByteArray& Tex
   return false;
 }
 
-void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded) {
+void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, bool NonEncoded,
+                               bool GatherFailures) {
   const Source source = FindSource(FileName, Text);
   if (source == Source::None) {
     prompts::error(QString(), rserrorfiledoesntexist + QStringLiteral("\"") + FileName +
@@ -457,6 +493,7 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
   // What this load passes over, for the window to show when it is done.
   LoadSummary = TLoadSummary{};
   LoadSummary.Active = true;
+  LoadSummary.GatherFailures = GatherFailures;
   struct EndSummary {
     TLoadSummary& summary;
     ~EndSummary() { summary.Active = false; }
@@ -464,9 +501,14 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
 
   SetStatus(rsdecodingfile);
   QString section = QStringLiteral("01: Decoding file");
+  // Where the scan is, for a stop part-way: the text, the line and the
+  // index of the command being read.
+  QByteArray script;
+  int line = 0;
+  qsizetype reading = -1;
   try {
     const QByteArray raw = source == Source::Text ? Text : ReadScriptFile(FileName, NonEncoded);
-    const QByteArray script = NormalisedForLoad(raw, source);
+    script = NormalisedForLoad(raw, source);
     if (source == Source::File && !ReadsSetMap(script)) {
       ShowCorruptFile(NonEncoded);
       return;
@@ -499,7 +541,8 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
         i = end;
         continue;
       }
-      const int line = mark < lines.size() ? lines[mark] : 0;
+      line = mark < lines.size() ? lines[mark] : 0;
+      reading = i;
       ++mark;
       // The scan ends a word only before the text's last character.
       const qsizetype blank = CommandWordLength(QByteArrayView(text), i);
@@ -512,25 +555,43 @@ void TMissionData::LoadMission(const QString& FileName, const QByteArray& Text, 
       const QByteArray token = QByteArray::fromRawData(text.constData() + i, blank);
       LoadSummary.PassedOver = false;
       LoadSummary.Failure.clear();
+      LoadSummary.Why = {};
       ProcessCommand(CommandToObjectType(token), text, token, int(i + 1));
       // A word of a comment that is no command is part of the comment.
       if (!LoadSummary.Failure.isEmpty() || (LoadSummary.PassedOver && !comment)) {
         // Only the first few are named.
         const bool named = LoadSummary.FirstLines.size() < TLoadSummary::ShownLines;
-        LoadSummary.Add(named ? PassedOverEntry(text, i, line, LoadSummary.Failure) : QString());
+        const bool asked = GatherFailures && LoadSummary.Lines.size() < TLoadSummary::AskedLines;
+        const QString command = named || asked ? CommandWords(text, i) : QString();
+        if (asked) LoadSummary.Lines.append({line, command, WhyText(LoadSummary.Why, LoadSummary.Failure)});
+        // Where the user was told why, the tooltip says the same.
+        QString entry;
+        if (named) {
+          entry = asked ? rspassedoverlinewhy.arg(line).arg(command, LoadSummary.Lines.last().Why)
+                        : PassedOverEntry(command, line, LoadSummary.Failure);
+        }
+        LoadSummary.Add(entry);
       }
       if (token.contains("//")) comment = true;
       i += token.size();
     }
 
+    reading = -1;
     ReaderNodes->JoinHeldNodes();
     SetStatus(rsfinalisingload);
     if (!IsMultiplayerMission()) RemoveIdleTeams(*this);
     SetStatus(rsfinalisingload);
   } catch (...) {
-    if (LoadSummary.ReportShown) {
+    if (LoadSummary.GatherFailures) {
       QString type;
       if (!classifyException(std::current_exception(), &type)) throw;
+      if (GatherFailures && LoadSummary.Lines.size() < TLoadSummary::AskedLines) {
+        // Past the last command the stop leaves no line unread but its end.
+        const bool past = reading < 0;
+        LoadSummary.Lines.append({past ? 0 : line, past ? QString() : CommandWords(script, reading),
+                                  WhyText({past ? TPassOverWhy::ReadingStoppedAtEnd : TPassOverWhy::ReadingStopped, 0},
+                                          type)});
+      }
       LoadSummary.Add(section + QStringLiteral(" (") + type + QStringLiteral(")"));
       return;
     }

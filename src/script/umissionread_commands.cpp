@@ -116,7 +116,7 @@ QString TeamPrefix(qint64 team) {
 // over (-1).
 int AIGroupWord(TCommandContext& c, QByteArrayView word) {
   if (word.size() == 1 && word[0] >= '0' && word[0] <= '3') return word[0] - '0';
-  c.PassOver();
+  c.PassOver(TPassOverWhy::UnknownAIGroup);
   return -1;
 }
 
@@ -135,8 +135,9 @@ TGenericMissionObject* ObjectOf(QTreeWidgetItem* node) {
 }
 
 // The team's object; a missing team passes the command over (nullptr).
-TGenericMissionObject* TeamRoot(TCommandContext& c, QTreeWidgetItem* team) {
-  if (!team) return c.PassOver();
+// Number: the team's number, as the user reads it.
+TGenericMissionObject* TeamRoot(TCommandContext& c, QTreeWidgetItem* team, qint64 Number) {
+  if (!team) return c.PassOver(TPassOverWhy::NoTeam, Number);
   return ObjectOf(team);
 }
 
@@ -240,7 +241,7 @@ void SetMap(TCommandContext& c) {
 // command is passed over.
 bool RequireNoTeams(TCommandContext& c) {
   if (c.Data.CountTeamNodes() == 0) return true;
-  c.PassOver();
+  c.PassOver(TPassOverWhy::TeamsMadeAlready);
   return false;
 }
 
@@ -253,7 +254,7 @@ void SetMultiplayer(TCommandContext& c) {
 void SetTactic(TCommandContext& c) {
   QTreeWidgetItem* node = c.Find(rsmissiontype, nullptr);
   if (!node) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::BeforeMap);
     return;
   }
   TGenericMissionObject* obj = ObjectOf(node);
@@ -302,7 +303,7 @@ void SetCurrPlayer(TCommandContext& c) {
   const int i = c.Number(0, 0);
   CurrentTeam = i;
   QTreeWidgetItem* team = c.Find(TeamPrefix(qint64(i) + 1), nullptr);
-  TGenericMissionObject* root = TeamRoot(c, team);
+  TGenericMissionObject* root = TeamRoot(c, team, qint64(i) + 1);
   if (!root) return;
   if (!c.Multiplayer()) root->Enabled = true;
   root->Comment = c.C;
@@ -312,7 +313,7 @@ void SetCurrPlayer(TCommandContext& c) {
 void SetHumanPlayer(TCommandContext& c) {
   const qint64 number = qint64(c.Number(0, 0)) + 1;
   QTreeWidgetItem* team = c.Find(TeamPrefix(number), nullptr);
-  TGenericMissionObject* root = TeamRoot(c, team);
+  TGenericMissionObject* root = TeamRoot(c, team, number);
   if (!root) return;
   team->setText(0, HumanCaption(number, root->Comment));
   SetNodePicture(team, 2);
@@ -321,7 +322,7 @@ void SetHumanPlayer(TCommandContext& c) {
 
 void SetAIPlayer(TCommandContext& c) {
   QTreeWidgetItem* team = c.T();
-  TGenericMissionObject* root = TeamRoot(c, team);
+  TGenericMissionObject* root = TeamRoot(c, team, qint64(CurrentTeam) + 1);
   if (!root) return;
   if (!c.Find(rsai, team)) {
     team->setText(0, Caption(TeamPrefix(qint64(CurrentTeam) + 1), u" (", rsai, u")",
@@ -373,7 +374,7 @@ void SetHouse(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownBuilding, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(c.TL(), rsbuildings);
@@ -402,7 +403,7 @@ void SetUnit(TCommandContext& c) {
   const int type =
       animal || (code >= 0 && code <= 13) ? GameCodeToType(code, animal ? hvoAnimals : hvoUnit) : -1;
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownUnit, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(animal ? c.G() : c.TL(), animal ? rsanimals : rsunits);
@@ -427,7 +428,7 @@ void SetGroup(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = TroopCodeToType(code);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownTroop, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(c.TL(), rstroops);
@@ -452,10 +453,14 @@ void SetGroup(TCommandContext& c) {
 }
 
 void ClearUp(TCommandContext& c) {
-  const TGenericMissionObject* root = TeamRoot(c, c.T());
+  const TGenericMissionObject* root = TeamRoot(c, c.T(), qint64(CurrentTeam) + 1);
   if (!root) return;
-  if (root->TeamType == httAI || !c.G()) {
-    c.PassOver();
+  if (root->TeamType == httAI) {
+    c.PassOver(TPassOverWhy::RevealerInAITeam, qint64(CurrentTeam) + 1);
+    return;
+  }
+  if (!c.G()) {
+    c.PassOver(TPassOverWhy::BeforeMap);
     return;
   }
   if (c.P[0] == "255") {
@@ -504,7 +509,7 @@ void UnitByStock(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = GameCodeToType(code, hvoUnitByStoreHouse);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownUnit, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(c.TL(), rsunitsatstorehouse);
@@ -517,10 +522,10 @@ void UnitByStock(TCommandContext& c) {
 // Building lists are for human and multiplayer teams only. False when the
 // command is passed over.
 bool RequireBuildingTeam(TCommandContext& c) {
-  const TGenericMissionObject* root = TeamRoot(c, c.T());
+  const TGenericMissionObject* root = TeamRoot(c, c.T(), qint64(CurrentTeam) + 1);
   if (!root) return false;
   if (root->TeamType == httHuman || root->TeamType == httMultiplayer) return true;
-  c.PassOver();
+  c.PassOver(TPassOverWhy::BuildingListInAITeam, qint64(CurrentTeam) + 1);
   return false;
 }
 
@@ -529,7 +534,7 @@ void HouseList(TCommandContext& c, THoVObjectType kind, const QString& group) {
   const int code = c.Number(0, 1);
   const int type = BuildingCodeToType(code);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownBuilding, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(c.GL(), group);
@@ -559,7 +564,7 @@ void AddWare(TCommandContext& c, THoVObjectType kind) {
   const int code = c.Number(0, 1);
   const int type = WareCodeToType(code);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownWare, code);
     return;
   }
   const int amount = LimitTo30000(c.Number(1, 0));
@@ -591,7 +596,7 @@ void AddWeapon(TCommandContext& c) {
   const int code = c.Number(0, 1);
   const int type = WeaponCodeToType(code);
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownWeapon, code);
     return;
   }
   // The same string each time: the node cache knows it without hashing it.
@@ -609,7 +614,7 @@ void AddWeapon(TCommandContext& c) {
 void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int picture) {
   const int type = GoalCodeToType(c.Number(0, 1));
   if (type < 0) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::UnknownGoal, c.Number(0, 1));
     return;
   }
   QTreeWidgetItem* place = c.Under(c.G(), group);
@@ -711,7 +716,11 @@ void TroupParam(TCommandContext& c) {
 
 void SetAlliance(TCommandContext& c) {
   QTreeWidgetItem* team = c.T();
-  QTreeWidgetItem* alliances = team ? c.Find(rsalliances, team) : nullptr;
+  if (!team) {
+    c.PassOver(TPassOverWhy::NoTeam, qint64(CurrentTeam) + 1);
+    return;
+  }
+  QTreeWidgetItem* alliances = c.Find(rsalliances, team);
   if (!alliances) {
     c.PassOver();
     return;
@@ -720,7 +729,7 @@ void SetAlliance(TCommandContext& c) {
   const QString entryPrefix = QStringLiteral(" ") + TeamPrefix(qint64(other) + 1);
   QTreeWidgetItem* entry = c.Find(entryPrefix, alliances);
   if (!entry) {
-    c.PassOver();
+    c.PassOver(TPassOverWhy::NoAllianceWith, qint64(other) + 1);
     return;
   }
   // Every entry starts as an enemy; only an alliance changes it.
@@ -795,7 +804,7 @@ TGenericMissionObject* LastOf(TCommandContext& c, const QString& group, QTreeWid
   const int count = parent->childCount();
   *node = c.Data.ReaderNodes ? c.Data.ReaderNodes->LastChild(parent)
                              : (count > 0 ? parent->child(count - 1) : nullptr);
-  if (!*node) return c.PassOver();
+  if (!*node) return c.PassOver(group == rsbuildings ? TPassOverWhy::NoBuildingBefore : TPassOverWhy::NoTroopBefore);
   return ObjectOf(*node);
 }
 

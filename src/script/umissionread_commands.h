@@ -10,6 +10,7 @@
 
 #include "mission/hovtypes.h"
 #include "mission/udialogtext.h"
+#include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
 
 class QTreeWidget;
@@ -39,16 +40,22 @@ struct TCommandContext {
   // the mission read so far pass over many commands, and a throw and its
   // unwinding cost more than the command.
   bool PassedOver = false;
+  // Why, for the few lines a load names to the user.
+  TPassOverWhy Why;
   // Marks the command passed over; nullptr for a helper that hands a node on.
-  std::nullptr_t PassOver() {
+  std::nullptr_t PassOver(TPassOverWhy::TReason Reason = TPassOverWhy::Unfit, qint64 Number = 0) {
     PassedOver = true;
+    Why = {Reason, Number};
     return nullptr;
   }
+  // Why the place a placing rule last found missing is missing: a command
+  // passed over for want of its place says so.
+  mutable TPassOverWhy MissingPlace;
   // Set, as the command returns at once, where a node that should exist
   // is missing below an existing place: the access violation Missing would
-  // throw, which the processor raises as thrown unless the load's report
-  // is already shown and the failure only joins its summary (a script of
-  // many such commands would otherwise throw twice for each).
+  // throw, which the processor raises as thrown unless the load gathers
+  // its failures and this one only joins its summary (a script of many
+  // such commands would otherwise throw twice for each).
   const char* Failure = nullptr;
 
   // P[k] as text, and as a number with its default.

@@ -228,7 +228,11 @@ bool TCommandContext::Multiplayer() const {
          (type->MissionType == hovmMultiplayer || type->MissionType == hovmMultiplayerAllFighting);
 }
 
-QTreeWidgetItem* TCommandContext::G() const { return Find(rsgeneric, nullptr); }
+QTreeWidgetItem* TCommandContext::G() const {
+  QTreeWidgetItem* generic = Find(rsgeneric, nullptr);
+  if (!generic) MissingPlace = {TPassOverWhy::BeforeMap, 0};
+  return generic;
+}
 
 QTreeWidgetItem* TCommandContext::T() const {
   // Nearly every command asks for its team: the prefixes of the usual team
@@ -236,6 +240,8 @@ QTreeWidgetItem* TCommandContext::T() const {
   static QString word;
   static std::array<QString, 64> made;
   const qint64 number = qint64(CurrentTeam) + 1;
+  // A team that is not there is what a command placed in it misses.
+  MissingPlace = {TPassOverWhy::NoTeam, number};
   if (number < 1 || number > qint64(made.size())) {
     return Find(rsteam + QStringLiteral(" ") + QString::number(number), nullptr);
   }
@@ -268,6 +274,7 @@ const QString& SupplyLevelPrefix(int Level) {
 QTreeWidgetItem* TCommandContext::TL() const {
   QTreeWidgetItem* team = T();
   if (!team || !Multiplayer()) return team;
+  MissingPlace = {};
   const int level = Data.StartingSuppliesLevel;
   if (level < 0 || level > 2) return nullptr;
   return Find(SupplyLevelPrefix(level), team);
@@ -290,10 +297,19 @@ bool TCommandContext::NewListEntry(const TGenericMissionObject& Entry) {
 QTreeWidgetItem* TCommandContext::Under(QTreeWidgetItem* Place, const QString& Prefix) {
   // Without its place the command has nowhere to go; a search of the whole
   // tree instead would put it into another team.
-  if (!Place) return Failure ? nullptr : PassOver();
+  if (!Place) return Failure ? nullptr : PassOver(MissingPlace.Reason, MissingPlace.Number);
   QTreeWidgetItem* node = Find(Prefix, Place);
-  if (!node) Failure = "node not found";
-  return node;
+  if (node) return node;
+  Failure = "node not found";
+  // Only an AI team has the AI settings' nodes: in the section of a team
+  // of another kind, that is what the command misses.
+  const TGenericMissionObject* root = IsTeamNode(Place) ? NodeData(Place) : nullptr;
+  if (root && root->TeamType != httAI) {
+    Why = {root->TeamType == httMultiplayer ? TPassOverWhy::AISettingInMultiplayerTeam
+                                            : TPassOverWhy::AISettingInHumanTeam,
+           qint64(CurrentTeam) + 1};
+  }
+  return nullptr;
 }
 
 }  // namespace missionread
@@ -302,13 +318,15 @@ using namespace missionread;
 
 namespace {
 
-// Whether the command failed without a throw. While the load's one report
-// is shown, the failure joins the summary as a thrown one would; otherwise
-// it is thrown, to be reported like any other.
+// Whether the command failed without a throw. While the load gathers its
+// failures (its one report is shown, or its caller asks about them), the
+// failure joins the summary with why, as a thrown one would; otherwise it
+// is thrown, to be reported like any other.
 bool Failed(TMissionData& data, const TCommandContext& c) {
   if (!c.Failure) return false;
-  if (data.LoadSummary.Active && data.LoadSummary.ReportShown) {
+  if (data.LoadSummary.Active && data.LoadSummary.GatherFailures) {
     data.LoadSummary.Failure = errorKindText(ErrorKind::AccessViolation);
+    data.LoadSummary.Why = c.Why;
     return true;
   }
   Missing(c.Failure);
@@ -322,7 +340,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
   bool processing = false;
   try {
     TCommandContext c{*this, HostTreeView(),
-                      Code, Text, Command, Position, {}, {}, false, nullptr};
+                      Code, Text, Command, Position, {}, {}, false, {}, {}, nullptr};
     TakeWords(c);
 
     if (Command == "!SET_ATTACK") c.Code = hvoTroupAttack;
@@ -334,7 +352,7 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
     if (c.Code >= 1 && c.Code < THoVObjectTypeCount) {
       RunCommandPart(c);
       if (Failed(*this, c)) return;
-      if (c.PassedOver) LoadSummary.PassedOver = true;
+      if (c.PassedOver) LoadSummary.MarkPassedOver(c.Why);
     }
 
     if (Command == "!IF") {
@@ -342,11 +360,13 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       if (c.P[0] == "MANY_WARES") StartingSuppliesLevel = 2;
     }
     if (Command == "!ENDIF") StartingSuppliesLevel = 0;
-    if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) LoadSummary.PassedOver = true;
+    if (Command == "!SET_AI_ATTACK" && !SetAIAttackLine(c)) {
+      LoadSummary.MarkPassedOver({TPassOverWhy::NotACommand, 0});
+    }
     if (Command == "!COPY_AI_ATTACK") {
       CopyAIAttack(c);
       if (Failed(*this, c)) return;
-      if (c.PassedOver) LoadSummary.PassedOver = true;
+      if (c.PassedOver) LoadSummary.MarkPassedOver(c.Why);
     }
     if (StartsTwoWordKeyword(Command)) {
       QByteArray twoWords;
@@ -356,16 +376,18 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
       if (kind != hvoNull) {
         ProcessCommand(kind, Text, twoWords, Position);
       } else {
-        LoadSummary.PassedOver = true;
+        LoadSummary.MarkPassedOver({TPassOverWhy::NotACommand, 0});
       }
     } else if (c.Code == hvoNull && !FrameKeyword(Command)) {
-      LoadSummary.PassedOver = true;
+      LoadSummary.MarkPassedOver({TPassOverWhy::NotACommand, 0});
     }
   } catch (...) {
     // A load shows one report; later failures join its summary, so that a
-    // script with many faults opens with one box, not one per command.
-    if (LoadSummary.Active && LoadSummary.ReportShown) {
+    // script with many faults opens with one box, not one per command. A
+    // load whose caller asks about them shows none.
+    if (LoadSummary.Active && LoadSummary.GatherFailures) {
       if (!classifyException(std::current_exception(), &LoadSummary.Failure)) throw;
+      LoadSummary.Why = {};
       return;
     }
     const QString section = processing ? QStringLiteral("02: ") + rsproccessingitem
@@ -376,6 +398,6 @@ void TMissionData::ProcessCommand(THoVObjectType Code, const QByteArray& Text,
                            section, last, rsmissionitembugnotes)) {
       throw;
     }
-    LoadSummary.ReportShown = LoadSummary.Active;
+    LoadSummary.GatherFailures = LoadSummary.Active;
   }
 }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -82,6 +83,28 @@ class Fixture : public startup::Fixture {
   QString gameFolder;
   QString missions;
 };
+
+// Opens the mission as vale.dat from the dialog and leaves the document
+// saved; its path.
+inline QString OpenMission(Fixture& f, const QByteArray& script = MissionScript()) {
+  const QString path = f.writeMission(QStringLiteral("vale.dat"), script);
+  f.script.choosePath(path);
+  f.window->TheOpenFile(false);
+  return path;
+}
+
+// Queues the new-mission window's retry road: a map that does not exist is
+// typed and OK pressed, and the question whether to go on with it answered
+// No, so that the window comes again.
+inline void QueueMissingMapDeclined(Fixture& f) {
+  f.script.answer(prompts::No);
+  f.script.onModal([](QDialog& d) {
+    auto& n = static_cast<TfrmNewFile&>(d);
+    n.edtMapFile->setText(QStringLiteral("none.map"));
+    n.btnOkClick();
+    return n.result();
+  });
+}
 
 // What a map dialog (the new-mission window, the map-file dialog) made of
 // a map path typed into it: the message it showed and whether it stayed.

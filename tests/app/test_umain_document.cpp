@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
@@ -381,7 +382,8 @@ TEST(Document, TheUnsavedChangesQuestionComesBeforeTheOpenDialog) {
     bool savedAfter;
   } cases[] = {
       {"No, then a file", prompts::No, true, true, true},
-      {"No, then the dialog cancelled", prompts::No, false, false, true},
+      // Nothing took the document's place: it stays modified.
+      {"No, then the dialog cancelled", prompts::No, false, false, false},
       {"Cancel", prompts::Cancel, true, false, false},
       // Yes on the untitled document: Save As, whose dialog is cancelled.
       {"Yes without a save", prompts::Yes, true, false, false},
@@ -784,7 +786,9 @@ TEST(Document, SavingWithoutAMissionSaysSoAndAsksForNoName) {
   // From the Script page a text that holds a mission is one to save.
   f.script.clear();
   w.pcMain->setCurrentWidget(w.tsScript);
-  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript()));
+  // (The fixture's mission less its building code that no building has,
+  // which the save would ask about.)
+  w.SynEdit->setPlainText(QString::fromLatin1(MissionScript().replace("!SET_HOUSE 26 ", "!SET_HOUSE 11 ")));
   w.btnSave->click();
   EXPECT_TRUE(f.script.messages().isEmpty()) << f.script.messages().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(decoded(f, path).startsWith("!SET_MAP"));
@@ -863,11 +867,74 @@ TEST(Document, TheMapPageSaysWithoutABoxHowManyCommandsALoadPassedOver) {
   EXPECT_TRUE(w.lblPassedOver->text().isEmpty());
   w.pcMain->setCurrentWidget(w.tsScript);
   w.SynEdit->appendPlainText(QStringLiteral("!NOPE 2"));
+  // Leaving the page without the line is the user's choice.
+  f.script.answer(prompts::Yes);
   w.pcMain->setCurrentWidget(w.tsGUI);
+  EXPECT_EQ(f.script.messages().size(), 1);
+  f.script.clear();
   EXPECT_EQ(w.lblPassedOver->text(), QStringLiteral("Commands passed over: 1"));
+  // Named with why, as the question named it.
+  EXPECT_EQ(w.lblPassedOver->toolTip(),
+            QStringLiteral("Line %1: !NOPE 2 (not a command)").arg(w.SynEdit->document()->blockCount()));
   f.script.choosePath(f.writeMission(QStringLiteral("vale.dat"), clean));
   w.SetFileHasSaved(true);
   w.TheOpenFile(false);
   EXPECT_TRUE(w.lblPassedOver->isHidden());
   EXPECT_TRUE(f.script.messages().isEmpty());
+}
+
+TEST(Document, NoToTheSaveQuestionGivesTheChangesUpOnlyWhenAnotherDocumentTakesTheirPlace) {
+  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
+  const struct {
+    const char* name;
+    std::function<void(Fixture&)> run;  // after the No
+  } cases[] = {
+      {"Load, the dialog cancelled", [](Fixture& f) { f.window->mmiLoad->trigger(); }},
+      {"Load Non-Encoded File, the dialog cancelled", [](Fixture& f) { f.window->mmiLoadNonEncoded->trigger(); }},
+      {"the Open button, a file that does not exist",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("gone.dat"));
+         f.window->btnOpen->click();
+       }},
+      {"Load, a file the reader refuses",
+       [](Fixture& f) {
+         f.script.choosePath(f.writeMission(QStringLiteral("n.dat"), "!SET_MAX_PLAYER 2\r\n"));
+         f.window->mmiLoad->trigger();
+       }},
+      {"Load Recent, a file gone since",
+       [](Fixture& f) {
+         f.window->SetRecentFile(0, f.missions + QStringLiteral("gone.dat"), true);
+         f.window->mmiRecentFileOne->trigger();
+       }},
+      {"New, Cancel in the window",
+       [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
+         f.window->mmiNewFile->trigger();
+       }},
+      {"New, a missing map declined, then Cancel",
+       [](Fixture& f) {
+         document::QueueMissingMapDeclined(f);
+         f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
+         f.window->mmiNewFile->trigger();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    document::OpenMission(f);
+    w.SetFileHasSaved(false);
+    f.script.clear();
+    f.script.answer(prompts::No);
+    c.run(f);
+    EXPECT_EQ(f.script.messages().value(0), question);
+    ExpectDocument(w, f.missions, QStringLiteral("vale.dat"), false);
+
+    // The next Exit asks again; Cancel keeps the program.
+    f.script.clear();
+    f.script.answer(prompts::Cancel);
+    w.mmiExit->trigger();
+    EXPECT_EQ(f.script.messages(), QStringList{question});
+    EXPECT_TRUE(f.terminated.isEmpty());
+  }
 }

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -18,18 +20,11 @@
 using document::Encode;
 using document::Fixture;
 using document::MissionScript;
+using document::OpenMission;
 using document::ScriptLinesWithoutDate;
 using document::TreeCaptions;
 
 namespace {
-
-// Opens the mission from the dialog and leaves the document saved.
-QString OpenMission(Fixture& f, const QByteArray& script = MissionScript()) {
-  const QString path = f.writeMission(QStringLiteral("vale.dat"), script);
-  f.script.choosePath(path);
-  f.window->TheOpenFile(false);
-  return path;
-}
 
 void ExpectPanelsShown(const TfrmHoVEd& w) {
   EXPECT_FALSE(w.pnlScrollBoxHolder->isHidden());
@@ -37,6 +32,71 @@ void ExpectPanelsShown(const TfrmHoVEd& w) {
   EXPECT_TRUE(w.lblLoading->isHidden());
   EXPECT_TRUE(w.lblStatus->isHidden());
   EXPECT_FALSE(w.GetDisplayJoke());
+}
+
+// Each road that re-parses the Script page's text before it writes or
+// leaves it, as the user takes it.
+using Kind = prompts::ScriptedPrompts::Record::Kind;
+
+struct SaveRoad {
+  const char* name;
+  std::function<void(Fixture&)> run;
+  QStringList messagesBefore;  // what the road asks before the re-parse speaks
+  bool writes = true;          // the road writes the mission when it goes on
+};
+
+std::vector<SaveRoad> SaveRoads() {
+  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
+  return {
+      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
+      {"the Save button", [](Fixture& f) { f.window->btnSave->click(); }, {}},
+      {"Save As",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveAs->trigger();
+       },
+       {}},
+      {"Save Non-Encoded File",
+       [](Fixture& f) {
+         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
+         f.window->mmiSaveNonEncodedFile->trigger();
+       },
+       {}},
+      {"the Map page", [](Fixture& f) { f.window->pcMain->setCurrentWidget(f.window->tsGUI); }, {}, false},
+      {"Yes at Exit",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->mmiExit->trigger();
+       },
+       {question}},
+      {"Yes when closing the window",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.window->close();
+       },
+       {question}},
+      {"Yes at Load",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
+         f.window->mmiLoad->trigger();
+       },
+       {question}},
+      {"Yes at New",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);
+         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
+         f.window->mmiNewFile->trigger();
+       },
+       {question}},
+      {"Yes at the language change",
+       [](Fixture& f) {
+         f.script.answer(prompts::Yes);  // restart now?
+         f.script.answer(prompts::Yes);  // save?
+         f.window->mmiEnglish->trigger();
+       },
+       {rschangelang, question}},
+  };
 }
 
 }  // namespace
@@ -118,11 +178,14 @@ TEST(DocumentSync, LeavingTheScriptPageReparsesAValidTextAndKeepsTheTreeOtherwis
     }
     if (!c.left) {
       EXPECT_EQ(w.SynEdit->toPlainText(), typed);
-      // Once the text holds a mission again, the page may be left.
+      // Once the text holds a mission again, the page may be left: without
+      // the lines before the map command, if there are any, when the user
+      // says so.
       f.script.clear();
+      f.script.answer(prompts::Yes);
       w.SynEdit->setPlainText(typed + QStringLiteral("\n!SET_MAP \"m.map\"\n"));
       w.pcMain->setCurrentWidget(w.tsGUI);
-      EXPECT_TRUE(f.script.messages().isEmpty());
+      EXPECT_EQ(f.script.messages().filter(rspassedoverask).size(), f.script.messages().size());
       EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
       EXPECT_NE(TreeCaptions(w.TreeView), before);
     }
@@ -221,61 +284,7 @@ TEST(DocumentSync, AFailureDuringAReparseIsReportedAndPutsThePanelsBack) {
 }
 
 TEST(DocumentSync, AScriptTextTheReaderRefusesIsSavedByNoRoadAndStopsTheRoadThatAskedToSave) {
-  using Kind = prompts::ScriptedPrompts::Record::Kind;
-  const QString question = QStringLiteral("vale.dat has not been saved. Do you want to save it now?");
-  const struct {
-    const char* name;
-    std::function<void(Fixture&)> run;
-    QStringList messagesBefore;  // what the road asks before the refusal
-  } cases[] = {
-      {"Save", [](Fixture& f) { f.window->mmiSave->trigger(); }, {}},
-      {"Save As",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveAs->trigger();
-       },
-       {}},
-      {"Save Non-Encoded File",
-       [](Fixture& f) {
-         f.script.choosePath(f.missions + QStringLiteral("copy.dat"));
-         f.window->mmiSaveNonEncodedFile->trigger();
-       },
-       {}},
-      {"Yes at Exit",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->mmiExit->trigger();
-       },
-       {question}},
-      {"Yes when closing the window",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.window->close();
-       },
-       {question}},
-      {"Yes at Load",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
-         f.window->mmiLoad->trigger();
-       },
-       {question}},
-      {"Yes at New",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);
-         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
-         f.window->mmiNewFile->trigger();
-       },
-       {question}},
-      {"Yes at the language change",
-       [](Fixture& f) {
-         f.script.answer(prompts::Yes);  // restart now?
-         f.script.answer(prompts::Yes);  // save?
-         f.window->mmiEnglish->trigger();
-       },
-       {rschangelang, question}},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : SaveRoads()) {
     SCOPED_TRACE(c.name);
     Fixture f;
     TfrmHoVEd& w = *f.window;
@@ -307,4 +316,91 @@ TEST(DocumentSync, AScriptTextTheReaderRefusesIsSavedByNoRoadAndStopsTheRoadThat
     }
     ExpectPanelsShown(w);
   }
+}
+
+TEST(DocumentSync, ALineTheReparsePassesOverIsDroppedOnlyWhenTheUserSaysSo) {
+  for (const auto& c : SaveRoads()) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    TfrmHoVEd& w = *f.window;
+    const QString path = OpenMission(f);
+    const QByteArray onDisk = f.readFile(path);
+    w.pcMain->setCurrentWidget(w.tsScript);
+    // Team 1 is human: it has no AI settings to take the line.
+    w.SynEdit->appendPlainText(QStringLiteral("!SET_CURR_PLAYER 0\n!SET_AI_CHARACTER RECRUTS 5"));
+    const QString typed = w.SynEdit->toPlainText();
+    const int line = w.SynEdit->document()->blockCount();
+    QTextCursor caret = w.SynEdit->textCursor();
+    caret.setPosition(int(typed.indexOf(QStringLiteral("RECRUTS"))));
+    w.SynEdit->setTextCursor(caret);
+    f.script.clear();
+
+    // Every box answered with its default.
+    c.run(f);
+    const QString named = QStringLiteral(
+                              "The mission read from the Script page passes over these lines, so they would be lost:"
+                              "\n\nLine %1: !SET_AI_CHARACTER RECRUTS 5 (an AI setting in the section of team 1, a "
+                              "human team)\n\nGo on without them?")
+                              .arg(line);
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
+    const auto& asked = f.script.records().last();
+    EXPECT_EQ(asked.message.defaultButton, prompts::No);
+    EXPECT_EQ(asked.message.buttons, prompts::Yes | prompts::No);
+    EXPECT_EQ(f.readFile(path), onDisk);
+    EXPECT_FALSE(QFile::exists(f.missions + QStringLiteral("copy.dat")));
+    EXPECT_FALSE(w.FileHasSaved);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("[vale.dat] *")));
+    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+    EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
+    EXPECT_EQ(w.PreviousMainPage, w.tsScript);
+    EXPECT_TRUE(w.mmiEdit->menuAction()->isEnabled());
+    EXPECT_EQ(w.SynEdit->toPlainText(), typed);
+    EXPECT_EQ(w.SynEdit->textCursor().position(), caret.position());
+    // The road that asked went no further.
+    EXPECT_TRUE(f.terminated.isEmpty());
+    EXPECT_FALSE(f.splash->tmrRebootMainForm->isActive());
+    for (const auto& r : f.script.records()) {
+      EXPECT_TRUE(r.kind == Kind::MessageBox || r.kind == Kind::SaveFile) << int(r.kind);
+    }
+    ExpectPanelsShown(w);
+
+    // Yes goes on without the line, asked once: the road's own steps after
+    // it (a new document's re-parse of the old text) ask nothing more.
+    f.script.clear();
+    f.script.answer(prompts::Yes);  // the road's own questions are all Yes
+    c.run(f);
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
+    if (c.writes) {
+      const QString written = QFile::exists(f.missions + QStringLiteral("copy.dat"))
+                                  ? f.missions + QStringLiteral("copy.dat")
+                                  : path;
+      QByteArray script = f.readFile(written);
+      EXPECT_NE(script, onDisk);
+      if (!script.startsWith("!SET_MAP")) script = Encode(script);  // all but Save Non-Encoded File
+      EXPECT_TRUE(script.contains("!SET_CURR_PLAYER 0")) << written.toStdString();
+      EXPECT_FALSE(script.contains("RECRUTS"));
+    } else {
+      EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
+    }
+  }
+}
+
+TEST(DocumentSync, TheQuestionNamesTenLinesWithWhyAndCountsTheRest) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  const int first = w.SynEdit->document()->blockCount() + 1;
+  w.SynEdit->appendPlainText(QStringLiteral("!SET_HOUSE 99 3 4\n!NOPE 1"));
+  for (int i = 0; i < 11; ++i) w.SynEdit->appendPlainText(QStringLiteral("!NOPE"));
+  f.script.clear();
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  ASSERT_EQ(f.script.messages().size(), 1);
+  QStringList lines = f.script.messages()[0].split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.value(2), QStringLiteral("Line %1: !SET_HOUSE 99 3 4 (no building with code 99)").arg(first));
+  EXPECT_EQ(lines.value(3), QStringLiteral("Line %1: !NOPE 1 (not a command)").arg(first + 1));
+  EXPECT_EQ(lines.value(11), QStringLiteral("Line %1: !NOPE (not a command)").arg(first + 9));
+  EXPECT_EQ(lines.value(12), QStringLiteral("... and 3 more"));
+  EXPECT_EQ(lines.mid(13), (QStringList{QString(), QStringLiteral("Go on without them?")}));
+  EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
 }

@@ -208,15 +208,7 @@ TEST(NewMission, TheUnsavedQuestionComesFirstAndCancelKeepsTheDocument) {
     AddTopLevelNode(w.TreeView, rsloadingwait, NoPicture);
     f.script.clear();
     f.script.answer(c.answer);
-    if (c.retry) {
-      f.script.answer(prompts::No);
-      f.script.onModal([](QDialog& d) {
-        auto& n = static_cast<TfrmNewFile&>(d);
-        n.edtMapFile->setText(QStringLiteral("none.map"));
-        n.btnOkClick();
-        return n.result();
-      });
-    }
+    if (c.retry) document::QueueMissingMapDeclined(f);
     f.script.onModal([](QDialog&) { return TfrmNewFile::CancelResult; });
 
     w.btnNewClick();

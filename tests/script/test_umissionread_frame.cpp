@@ -2,9 +2,11 @@
 
 #include <QGraphicsScene>
 #include <QTreeWidgetItemIterator>
+#include <memory>
 
 #include "mission/umissionobjects.h"
 #include "mission/ustrings.h"
+#include "platform/errors.h"
 #include "script/umissionread.h"
 #include "support/readerfixture.h"
 
@@ -429,6 +431,96 @@ TEST_F(LoadSummaryTest, ALoadShowsOneReportAndGathersTheLaterFailuresIntoItsSumm
     MissionData->ProcessCommand(hvoAIMaxRecruts, " !SET_AI_CHARACTER RECRUTS 5 \r ", "!SET_AI_CHARACTER RECRUTS", 2);
   }
   EXPECT_EQ(prompts.messages().size(), 2);
+}
+
+// A load whose caller asks the user about what it passed over shows no
+// report: each line it passes over, the failures' too, is named with why.
+TEST_F(LoadSummaryTest, ALoadThatGathersItsFailuresNamesEachLineWithWhy) {
+  const QByteArray multiplayer = "!SET_MULTIPLAYER\r\n!SET_MAP a.map\r\n!SET_MAX_PLAYER 1\r\n";
+  const struct {
+    const char* name;
+    QByteArray script;
+    QList<TPassedOverLine> lines;
+  } cases[] = {
+      {"an AI setting in a human team", kHeader + "!SET_AI_CHARACTER RECRUTS 5\r\n!COPY_AI_ATTACK\r\n",
+       {{8, "!SET_AI_CHARACTER RECRUTS 5", "an AI setting in the section of team 1, a human team"},
+        {9, "!COPY_AI_ATTACK", "an AI setting in the section of team 1, a human team"}}},
+      {"an AI setting in a multiplayer team", multiplayer + "!SET_AI_START_POSITION 1 1\r\n",
+       {{4, "!SET_AI_START_POSITION 1 1", "an AI setting in the section of team 1, a multiplayer team"}}},
+      {"not a command", kHeader + "!NOPE 1\r\n!SET_AI_CHARACTER NOTHING 5\r\n!SET_AI_ATTACK WHEN 1\r\n",
+       {{8, "!NOPE 1", "not a command"},
+        {9, "!SET_AI_CHARACTER NOTHING 5", "not a command"},
+        {10, "!SET_AI_ATTACK WHEN 1", "not a command"}}},
+      {"codes in no row of their table",
+       kHeader + "!SET_HOUSE 99 3 4\r\n!SET_UNIT 40 1 1\r\n!SET_GROUP 40 1 1 0 1 1\r\n!ADD_WARE 30 5\r\n"
+                 "!ADD_WEAPON 3 5\r\n!ADD_LOST_GOAL 2 1 0 1\r\n",
+       {{8, "!SET_HOUSE 99 3 4", "no building with code 99"},
+        {9, "!SET_UNIT 40 1 1", "no unit or animal with code 40"},
+        {10, "!SET_GROUP 40 1 1 0 1 1", "no troop with code 40"},
+        {11, "!ADD_WARE 30 5", "no ware with code 30"},
+        {12, "!ADD_WEAPON 3 5", "no weapon with code 3"},
+        {13, "!ADD_LOST_GOAL 2 1 0 1", "no goal with code 2"}}},
+      {"teams",
+       kHeader + "!SET_CURR_PLAYER 5\r\n!SET_STREET 1 1\r\n!SET_CURR_PLAYER 0\r\n!SET_ALLIANCE 6 1\r\n"
+                 "!SET_MAX_PLAYER 3\r\n",
+       {{8, "!SET_CURR_PLAYER 5", "there is no team 6"},
+        {9, "!SET_STREET 1 1", "there is no team 6"},
+        {11, "!SET_ALLIANCE 6 1", "no team 7 to be allied with"},
+        {12, "!SET_MAX_PLAYER 3", "the teams are made already"}}},
+      {"an AI team's lists and groups",
+       kHeader + "!SET_CURR_PLAYER 1\r\n!BLOCK_HOUSE 13\r\n!CLEAR_UP 1 1 1\r\n!SET_AI_DEFENSE 1 1 0 4 5 0\r\n",
+       {{9, "!BLOCK_HOUSE 13", "a building list in the section of team 2, an AI team"},
+        {10, "!CLEAR_UP 1 1 1", "a map revealer in the section of team 2, an AI team"},
+        {11, "!SET_AI_DEFENSE 1 1 0 4 5 0", "no AI troop group: the group is 0, 1, 2 or 3"}}},
+      {"nothing to change", kHeader + "!SET_HOUSE_DAMAGE 5\r\n!SEND_GROUP 1 1 1\r\n",
+       {{8, "!SET_HOUSE_DAMAGE 5", "no building before it"}, {9, "!SEND_GROUP 1 1 1", "no troop before it"}}},
+      {"before the map", "!SET_UNIT 25 3 4\r\n!SET_TACTIC\r\n!SET_MAP a.map\r\n",
+       {{1, "!SET_UNIT 25 3 4", "it comes before the map command \"!SET_MAP\""},
+        {2, "!SET_TACTIC", "it comes before the map command \"!SET_MAP\""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    prompts.clear();
+    MissionData->LoadMission(QString(), c.script, false, true);
+    const TLoadSummary& summary = MissionData->LoadSummary;
+    EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+    EXPECT_EQ(summary.Count, c.lines.size());
+    ASSERT_EQ(summary.Lines.size(), c.lines.size());
+    for (qsizetype i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(summary.Lines[i].Line, c.lines[i].Line);
+      EXPECT_EQ(summary.Lines[i].Command, c.lines[i].Command);
+      EXPECT_EQ(summary.Lines[i].Why, c.lines[i].Why);
+    }
+  }
+
+  // The first ten are named; the count goes on.
+  Reset();
+  MissionData->LoadMission(QString(), kHeader + QByteArray("!SET_AI_CHARACTER RECRUTS 5\r\n").repeated(12), false,
+                           true);
+  EXPECT_TRUE(prompts.messages().isEmpty());
+  EXPECT_EQ(MissionData->LoadSummary.Count, 12);
+  EXPECT_EQ(MissionData->LoadSummary.Lines.size(), TLoadSummary::AskedLines);
+  EXPECT_EQ(MissionData->LoadSummary.Lines.last().Line, 17);
+}
+
+// A reader stopping part-way names what it did not read.
+TEST_F(LoadSummaryTest, AGatheringLoadThatStopsSaysSo) {
+  // Raised as the idle team 2 is removed, after the last command.
+  auto armed = std::make_shared<bool>(true);
+  QObject::connect(host.tree.get(), &QTreeWidget::currentItemChanged, host.tree.get(), [armed] {
+    if (!*armed) return;
+    *armed = false;
+    throw HovError(ErrorKind::InOutError, "disk gone");
+  });
+  MissionData->LoadMission(QString(), "!SET_MAP a.map\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 0\r\n", false,
+                           true);
+  EXPECT_FALSE(*armed);
+  EXPECT_TRUE(prompts.messages().isEmpty()) << prompts.messages().join('|').toStdString();
+  ASSERT_EQ(MissionData->LoadSummary.Lines.size(), 1);
+  EXPECT_EQ(MissionData->LoadSummary.Lines[0].Line, 0);
+  EXPECT_EQ(MissionData->LoadSummary.Lines[0].Why,
+            QStringLiteral("reading stopped after the last command (Input output error)"));
 }
 
 // A load makes no map pictures: the redraw after it makes each object's,
