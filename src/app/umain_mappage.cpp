@@ -181,6 +181,10 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   QCoreApplication::sendEvent(sbMapScene, &activate);
   sbMap = named(new QGraphicsView(sbMapScene, pnlScrollBoxHolder), QStringLiteral("sbMap"));
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Each redraw hides and shows the map, and a view anchored at its centre
+  // centres itself again when shown, a pixel off the place it was scrolled
+  // to: the map would slip under a pointer that holds a tool down.
+  sbMap->setTransformationAnchor(QGraphicsView::NoAnchor);
   sbMap->setBackgroundBrush(Qt::black);
   sbMap->setMouseTracking(true);
   // Every map picture leaves the painter as it found it, so the view need
