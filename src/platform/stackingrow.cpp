@@ -22,9 +22,11 @@ void StackingRow::arrange() {
   int sideBySide = 0;
   int shown = 0;
   for (int i = 0; i < row_->count(); ++i) {
-    const QWidget* w = row_->itemAt(i)->widget();
-    if (!w || w->isHidden()) continue;
-    sideBySide += w->sizeHint().width();
+    // The item's hint keeps within the control's own bounds, as the layout
+    // would give it: a fixed-size picture takes its fixed width.
+    const QLayoutItem* item = row_->itemAt(i);
+    if (item->isEmpty()) continue;
+    sideBySide += item->sizeHint().width();
     ++shown;
   }
   if (shown > 1) sideBySide += (shown - 1) * row_->spacing();
