@@ -42,6 +42,10 @@ class PictureList {
   mutable std::vector<bool> made_;
 };
 
+// The building kind (THoVBuildingTypes) whose house tree picture `index` was
+// drawn for; -1 when that picture shows no building.
+int treePictureBuilding(int index);
+
 struct PictureLists {
   std::array<PictureList, 4> ilTiles;  // 256 each, 40 x 40: terrain in the four rotations
   PictureList ilMiniMapTiles;          // 256, 1 x 1: minimap colour per terrain tile

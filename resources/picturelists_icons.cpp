@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "mission/udialogtext.h"
+#include "picturelists.h"
 #include "picturelists_draw.h"
 
 namespace picturegen {
@@ -17,10 +19,11 @@ struct Icon {
   QString text;
 };
 
+// What each building's house says, by THoVBuildingTypes.
+const char* const kBuildingLabels[THoVBuildingTypesCount] = {
+    "Sch", "Inn", "Qu",  "Wc",  "Saw", "Frm", "Mil", "Bak", "SwF", "Btc", "Vin", "GoM", "CoM", "Met",
+    "WWs", "Tan", "AWs", "Stb", "IrM", "ISm", "WSm", "ASm", "Bar", "Sto", "Tow", "Fsh", "TH",  "Veh"};
 // Labels by game code, the order in which the tree numbers these pictures.
-const char* const kBuildingsByCode[28] = {"Saw", "ISm", "WSm", "CoM", "GoM", "IrM", "Fsh", "Bak", "Frm", "Wc",
-                                          "ASm", "Sto", "Stb", "Sch", "Qu",  "Met", "SwF", "Tow", "TH",  "WWs",
-                                          "AWs", "Bar", "Mil", "Veh", "Btc", "Tan", "Inn", "Vin"};
 const char* const kUnitsByCode[14] = {"Se", "Wc", "Mi", "AB", "Fa", "Ca", "Ba", "Bu", "Fi", "La", "St", "Bs", "Me", "Re"};
 const char* const kAnimalsByCode[8] = {"Wo", "Fi", "Sn", "SS", "Cr", "LF", "LP", "Du"};
 const char* const kWaresByCode[28] = {"TT", "St", "Ti", "IO", "GO", "Co", "Ir", "Go", "Wi", "Cn",
@@ -33,7 +36,9 @@ QColor hue(int degrees, int saturation = 150, int value = 210) { return QColor::
 
 Icon iconFor(int i) {
   const auto L = [](const char* s) { return QString::fromUtf8(s); };
-  if (i >= 6 && i <= 33) return {Glyph::House, hue((i - 6) * 13 + 20, 90), L(kBuildingsByCode[i - 6])};
+  if (const int building = treePictureBuilding(i); building >= 0) {
+    return {Glyph::House, hue(building * 13 + 20, 90), L(kBuildingLabels[building])};
+  }
   if (i >= 40 && i <= 53) return {Glyph::Person, hue((i - 40) * 25 + 200, 110), L(kUnitsByCode[i - 40])};
   if (i >= 55 && i <= 62) return {Glyph::Animal, hue((i - 55) * 45 + 90, 120), L(kAnimalsByCode[i - 55])};
   if (i >= 67 && i <= 94) return {Glyph::Crate, hue((i - 67) * 13 + 30, 100), L(kWaresByCode[i - 67])};
@@ -251,3 +256,10 @@ QPixmap treeIcon(int index) {
 QPixmap makeTreeIcon(int index) { return treeIcon(index); }
 
 }  // namespace picturegen
+
+int treePictureBuilding(int index) {
+  // The game's codes leave a gap (no building has code 26), so the house
+  // pictures are found through the code table, never counted along it.
+  const int code = index - 6;
+  return code >= 0 ? BuildingCodeToType(code) : -1;
+}

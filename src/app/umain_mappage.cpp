@@ -26,9 +26,11 @@
 
 #include "app/umain.h"
 #include "mission/umap.h"
+#include "platform/elidingcombobox.h"
 #include "platform/framepieces.h"
 #include "platform/panelstatusbar.h"
 #include "platform/picturecontrol.h"
+#include "platform/stackingrow.h"
 #include "windowpictures.h"
 
 namespace {
@@ -182,6 +184,10 @@ QWidget* TfrmHoVEd::CreateMapPage() {
   QCoreApplication::sendEvent(sbMapScene, &activate);
   sbMap = named(new QGraphicsView(sbMapScene, pnlScrollBoxHolder), QStringLiteral("sbMap"));
   sbMap->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Each redraw hides and shows the map, and a view anchored at its centre
+  // centres itself again when shown, a pixel off the place it was scrolled
+  // to: the map would slip under a pointer that holds a tool down.
+  sbMap->setTransformationAnchor(QGraphicsView::NoAnchor);
   sbMap->setBackgroundBrush(Qt::black);
   sbMap->setMouseTracking(true);
   // Every map picture leaves the painter as it found it, so the view need
@@ -380,22 +386,25 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
 
-  auto* teamRow = new QHBoxLayout;
-  cbTeam = named(new QComboBox(tab), QStringLiteral("cbTeam"));
+  // The panel may be as narrow as 100 pixels: the team list keeps the
+  // whole width there, with the delete tool below it, and the section list
+  // stands under its caption; what is still too wide for a list is cut
+  // with "…" and shown whole in its tooltip.
+  auto* teamRow = named(new StackingRow(tab), QStringLiteral("pnlTeamRow"));
+  cbTeam = named(new ElidingComboBox(teamRow), QStringLiteral("cbTeam"));
   for (int t = 1; t <= 8; ++t) cbTeam->addItem(QStringLiteral("Team ") + QString::number(t));
-  imgGPDelete = newPalettePicture(tab, QStringLiteral("imgGPDelete"), 65);
+  imgGPDelete = newPalettePicture(teamRow, QStringLiteral("imgGPDelete"), 65);
   teamRow->addWidget(cbTeam, 1);
-  teamRow->addWidget(imgGPDelete);
-  layout->addLayout(teamRow);
+  teamRow->addWidget(imgGPDelete, 0, Qt::AlignLeft);
+  layout->addWidget(teamRow);
 
-  auto* sectionRow = new QHBoxLayout;
   lblMultiplayerSection = newLabel(tab, "lblMultiplayerSection");
-  cbMultiplayerSection = named(new QComboBox(tab), QStringLiteral("cbMultiplayerSection"));
+  lblMultiplayerSection->setWordWrap(true);
+  cbMultiplayerSection = named(new ElidingComboBox(tab), QStringLiteral("cbMultiplayerSection"));
   cbMultiplayerSection->addItems({QString(), QString(), QString()});
   cbMultiplayerSection->setCurrentIndex(0);
-  sectionRow->addWidget(lblMultiplayerSection);
-  sectionRow->addWidget(cbMultiplayerSection, 1);
-  layout->addLayout(sectionRow);
+  layout->addWidget(lblMultiplayerSection);
+  layout->addWidget(cbMultiplayerSection);
 
   pcPlacment = named(new QTabWidget(tab), QStringLiteral("pcPlacment"));
   PaintFrameInPieces(pcPlacment);
@@ -452,7 +461,7 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
     lblRadius = newLabel(content, "lblRadius");
     seRadius = newSpin(content, "seRadius", 0, 255, 10);
     lblAPStatus = newLabel(content, "lblAPStatus");
-    cbAIDefenceStatus = named(new QComboBox(content), QStringLiteral("cbAIDefenceStatus"));
+    cbAIDefenceStatus = named(new ElidingComboBox(content), QStringLiteral("cbAIDefenceStatus"));
     cbAIDefenceStatus->addItems({QString(), QString()});
     v->addWidget(lblAIStartPosition);
     v->addLayout(paletteGrid({imgAPAIStartPosition}));
@@ -463,8 +472,10 @@ QWidget* TfrmHoVEd::CreatePlacementTab() {
     auto* form = new QGridLayout;
     form->addWidget(lblRadius, 0, 0);
     form->addWidget(seRadius, 0, 1);
-    form->addWidget(lblAPStatus, 1, 0);
-    form->addWidget(cbAIDefenceStatus, 1, 1);
+    // The status list under its caption, at the whole width: beside it, it
+    // would get only what the radius caption leaves.
+    form->addWidget(lblAPStatus, 1, 0, 1, 2);
+    form->addWidget(cbAIDefenceStatus, 2, 0, 1, 2);
     v->addLayout(form);
     v->addStretch(1);
   }

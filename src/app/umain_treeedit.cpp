@@ -523,11 +523,7 @@ bool TVSetComment(QTreeWidget* Tree, const TCommentInput& Ask) {
 
 void TVCentreScreen() {
   if (!MissionData || !MissionHost) return;
-  const TGenericMissionObject* s = MissionData->SelectedObject;
-  if (!s) return;
-  const QSize view = MissionHost->MapViewSize();
-  MissionHost->SetMapScrollPosition(s->X * TMapData::TileSize - view.width() / 2,
-                                    s->Y * TMapData::TileSize - view.height() / 2);
+  if (const TGenericMissionObject* s = MissionData->SelectedObject) TMissionData::CentreViewOn(*s);
 }
 
 void RunTreeOp(TTreeOp Op, QTreeWidget* Tree, const TCommentInput& Ask) {

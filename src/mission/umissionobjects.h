@@ -542,6 +542,10 @@ class TMissionData {
   int CycleIndex = 0;
   bool Dragging = false;
   bool ToolHeld = false;
+  // While a press on the map is being handled.
+  bool Pressing = false;
+  // Auto Centre waiting for the release of the pointer (see SelectObject).
+  bool CentreOnRelease = false;
 
   // Parameters of the placement tool, set by the palette.
   int PlaceBuildingType = 0;
@@ -569,6 +573,8 @@ class TMissionData {
 
   void RefreshMission();
   void SelectObject(TGenericMissionObject* Obj);
+  // Scrolls the map view so that Obj's tile is in its middle.
+  static void CentreViewOn(const TGenericMissionObject& Obj);
 
   // Drawing on the map and the refresh
   TObjectOffsets ObjectOffsets;

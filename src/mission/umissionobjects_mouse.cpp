@@ -4,8 +4,10 @@
 // the map view; a tile is 40 by 40 of them.
 
 #include <QGraphicsView>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <utility>
 
 #include "mission/missionhost.h"
 #include "mission/umissionobjects.h"
@@ -306,6 +308,10 @@ void TGenericMissionObject::MapImageMouseDown(Qt::MouseButton Button, Qt::MouseB
     md->Busy = true;
     BusyRestore restore(false);
     md->ToolHeld = false;
+    // What the press selects is centred on by Auto Centre at the release
+    // (see SelectObject).
+    const QScopedValueRollback pressing(md->Pressing, true);
+    md->CentreOnRelease = false;
     if (md->CurrentlyPlacing == cpNull) {
       if (MapData) MapData->MapMouseMove(Buttons, Keys, X, Y);
       md->DragObject = nullptr;
@@ -402,6 +408,7 @@ void TGenericMissionObject::MapImageMouseUp(Qt::MouseButton Button, Qt::MouseBut
     section = QStringLiteral("Finishing");
     md->Busy = false;
     md->RefreshMission();
+    if (std::exchange(md->CentreOnRelease, false)) md->SelectObject(md->SelectedObject);
   } catch (...) {
     ReportMouseError(QStringLiteral("Mouse Up Event"), section);
   }

@@ -546,14 +546,27 @@ void TMissionData::SelectObject(TGenericMissionObject* Obj) {
       marker->setVisible(true);
     }
     if (MissionHost && Checked(THostCheckBox::cbAutoCenter)) {
-      const QSize view = MissionHost->MapViewSize();
-      MissionHost->SetMapScrollPosition(Obj->X * TileSize - view.width() / 2,
-                                        Obj->Y * TileSize - view.height() / 2);
+      // While the pointer holds a tool or an object on the map, the view
+      // stays still under it: moved, it would put the next tile a tool
+      // paints, or the tile an object is dropped on, where the pointer never
+      // was. The release centres once, on the object selected last.
+      if (Pressing || ToolHeld || Dragging) {
+        CentreOnRelease = true;
+      } else {
+        CentreOnRelease = false;
+        CentreViewOn(*Obj);
+      }
     }
   } else if (marker) {
     marker->setVisible(false);
   }
   UpdateSelectionLabels();
+}
+
+void TMissionData::CentreViewOn(const TGenericMissionObject& Obj) {
+  if (!MissionHost) return;
+  const QSize view = MissionHost->MapViewSize();
+  MissionHost->SetMapScrollPosition(Obj.X * TileSize - view.width() / 2, Obj.Y * TileSize - view.height() / 2);
 }
 
 void TMissionData::UpdateSelectionLabels() {

@@ -379,6 +379,87 @@ TEST_F(MapPanel, PlacingOnTheMapFillsTheTreeAndABuildingHandsBackTheRoadTool) {
   EXPECT_EQ(w.stbGUI->panelText(2), "Cursor X: 12 Y:12");
 }
 
+// The pointer on the map's screen: a hand that holds the button down stays
+// where it is on the screen whatever the view does under it.
+class HeldPointer {
+ public:
+  HeldPointer(QGraphicsView& View, QPoint At) : vp_(View.viewport()), at_(At) {
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  }
+  // Moves the held pointer by (dx, dy) screen pixels, in steps of a tile.
+  void sweep(int dx, int dy) {
+    const int steps = std::max(std::abs(dx), std::abs(dy)) / 40;
+    const QPoint from = at_;
+    for (int k = 1; k <= steps; ++k) {
+      at_ = from + QPoint(dx * k / steps, dy * k / steps);
+      send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    }
+  }
+  void release() { send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton); }
+
+ private:
+  void send(QEvent::Type Type, Qt::MouseButton Button, Qt::MouseButtons Buttons) {
+    QMouseEvent event(Type, QPointF(at_), QPointF(vp_->mapToGlobal(at_)), Button, Buttons, Qt::NoModifier);
+    QApplication::sendEvent(vp_, &event);
+  }
+  QWidget* vp_;
+  QPoint at_;
+};
+
+// With Auto Centre on, each painting tool held down and swept along a row
+// lays its objects on the tiles swept, side by side, and a dragged object
+// lands on the tile it is let go over: the view stays still under the held
+// pointer, and the release centres it once, on the last object.
+TEST_F(MapPanel, AutoCentreLeavesTheViewStillWhileAToolOrAnObjectIsHeld) {
+  loadMap(100, 100);
+  buildMission();
+  w.cbAutoCenter->setChecked(true);
+  w.pcMapItems->setCurrentWidget(w.tsPlacement);
+  w.cbTeam->setCurrentText("Team 1");
+  const QSize view = w.sbMap->viewport()->size();
+  const auto centredOn = [&](int x, int y) { return QPoint(x * 40 - view.width() / 2, y * 40 - view.height() / 2); };
+  const auto placed = [](const QTreeWidgetItem* folder) {
+    QList<QPoint> tiles;
+    for (int i = 0; i < folder->childCount(); ++i) tiles << QPoint(NodeData(folder->child(i))->X, NodeData(folder->child(i))->Y);
+    return tiles;
+  };
+  const struct {
+    PictureControl* tool;
+    QString folder;
+    int row;
+  } tools[] = {{w.imgVPRoad, rsroads, 30}, {w.imgVPPloughfield, rsploughfields, 32}, {w.imgVPWineField, rswinefields, 34}};
+  for (const auto& t : tools) {
+    SCOPED_TRACE(t.folder.toStdString());
+    QTest::mouseClick(t.tool, Qt::LeftButton);
+    w.sbMap->horizontalScrollBar()->setValue(800);
+    w.sbMap->verticalScrollBar()->setValue(1000);
+    HeldPointer hand(*w.sbMap, w.sbMap->mapFromScene(QPointF(40 * 25 + 20, 40 * t.row + 20)));
+    hand.sweep(4 * 40, 0);
+    EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(800, 1000));
+    hand.release();
+    EXPECT_EQ(placed(folder(1, " " + rsvillage, t.folder)),
+              QList<QPoint>({{25, t.row}, {26, t.row}, {27, t.row}, {28, t.row}, {29, t.row}}));
+    EXPECT_EQ(QPoint(scrollX(), scrollY()), centredOn(29, t.row));
+  }
+
+  // A road dragged three tiles to the right and two down.
+  w.pcMapItems->setCurrentWidget(w.tsTreeView);
+  QTreeWidgetItem* roads = folder(1, " " + rsvillage, rsroads);
+  TGenericMissionObject* road = NodeData(roads->child(2));
+  w.sbMap->horizontalScrollBar()->setValue(800);
+  w.sbMap->verticalScrollBar()->setValue(1000);
+  HeldPointer hand(*w.sbMap, w.sbMap->mapFromScene(QPointF(40 * 27 + 20, 40 * 30 + 20)));
+  EXPECT_EQ(MissionData->SelectedObject, road);
+  hand.sweep(3 * 40, 0);
+  hand.sweep(0, 2 * 40);
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), QPoint(800, 1000));
+  hand.release();
+  EXPECT_EQ(QPoint(road->X, road->Y), QPoint(30, 32));
+  EXPECT_EQ(MissionData->SelectedObject, road);
+  EXPECT_EQ(QPoint(scrollX(), scrollY()), centredOn(30, 32));
+}
+
 TEST_F(MapPanel, DeletingTheSelectedNodeSelectsItsParentAndFreesTheObject) {
   loadMap(60, 60);
   buildMission();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -22,11 +23,13 @@
 #include <map>
 #include <set>
 
+#include "app/startup_fixture.h"
 #include "app/uEditMapFile.h"
 #include "app/unewfile.h"
 #include "dialogs/uHoVObjectDialogs_components.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/elidingcombobox.h"
 #include "platform/messagelabel.h"
 #include "platform/scriptedprompts.h"
 #include "script/umissionread.h"
@@ -144,6 +147,17 @@ void Measure(const QWidget& Window, TCuts& Cuts) {
       QStringList rows;
       for (int i = 0; i < list->count(); ++i) rows << list->itemText(i);
       if (list->currentIndex() < 0) rows << list->placeholderText();
+      // A list that cuts its chosen row with "…" shows what it cuts whole
+      // in its tooltip; that is all it shows.
+      if (const auto* eliding = qobject_cast<const ElidingComboBox*>(list)) {
+        const QString shown = eliding->shownText();
+        const QString whole = eliding->currentText();
+        if (shown != whole && (!shown.endsWith(QChar(0x2026)) || eliding->toolTip() != whole)) {
+          cut(*w, whole, QStringLiteral("elided"),
+              QStringLiteral("shows \"%1\" with the tooltip \"%2\"").arg(shown, eliding->toolTip()));
+        }
+        rows = QStringList{shown};
+      }
       for (const QString& row : rows) check(row, QSize(fm.horizontalAdvance(row), fm.height()), room);
     }
     // A text that runs out of the window, that another control draws over,
@@ -350,4 +364,60 @@ TEST(DialogTextColours, ADisabledLabelShowsTheDisabledTextColour) {
     }
   }
   EXPECT_GE(disabled, 8);
+}
+
+// The main window's left panel, at its default width and at the narrowest
+// the Options page allows, on each of its pages and palette pages, for a
+// multiplayer mission in every section and a single-player one: every
+// label, check box and selector shows its whole current text, or a selector
+// that cannot be widened shows it cut with "…" and whole in its tooltip.
+TEST(LeftPanelTextsShownWhole, AtTheDefaultAndTheNarrowestPanelWidth) {
+  startup::Fixture f;
+  const QString game = f.programFolder + QStringLiteral("game");
+  QDir().mkpath(game);
+  f.writeSettings(startup::SettingsBytes(game.toUtf8()));
+  f.start(false, true);
+  TfrmHoVEd& w = *f.window;
+  w.resize(1200, 900);
+  w.show();
+  w.pcMapItems->setEnabled(true);
+  TCuts cuts;
+  const auto measureAll = [&](const QString& Mission) {
+    for (const int width : {200, w.sePanelWidth->minimum()}) {
+      w.sePanelWidth->setValue(width);
+      ASSERT_EQ(w.pnlLeftTab->width(), width);
+      for (QWidget* page : {w.tsTreeView, w.tsOptions, w.tsPlacement}) {
+        w.pcMapItems->setCurrentWidget(page);
+        for (int palette = 0; palette < (page == w.tsPlacement ? w.pcPlacment->count() : 1); ++palette) {
+          w.pcPlacment->setCurrentIndex(palette);
+          for (int section = 0; section < w.cbMultiplayerSection->count(); ++section) {
+            dialogcontrols::Pick(*w.cbMultiplayerSection, section);
+            QApplication::processEvents();
+            w.pnlLeftTab->setObjectName(Mission + QStringLiteral(" width ") + QString::number(width));
+            Measure(*w.pnlLeftTab, cuts);
+          }
+        }
+      }
+    }
+  };
+  const auto load = [](const QByteArray& Script) {
+    MissionData->UnloadMission(false);
+    delete MissionData;
+    MissionData = new TMissionData();
+    MissionData->Busy = true;
+    MissionData->LoadMission(QString(), Script, false);
+    MissionData->Busy = false;
+    MissionData->NeedsRefresh = true;
+    MissionData->RefreshMission();
+  };
+  load("!SET_MULTIPLAYER\r\n!SET_MAP \"m.map\"\r\n!SET_MAX_PLAYER 2\r\n");
+  ASSERT_FALSE(w.cbMultiplayerSection->isHidden());
+  measureAll(QStringLiteral("multiplayer"));
+  load("!SET_MAP m.map\r\n!SET_MAX_PLAYER 2\r\n!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n"
+       "!SET_CURR_PLAYER 1\r\n!SET_AI_PLAYER\r\n");
+  ASSERT_TRUE(w.cbMultiplayerSection->isHidden());
+  measureAll(QStringLiteral("single player"));
+
+  for (const auto& cut : cuts.Found) ADD_FAILURE() << cut.second.toStdString();
+  EXPECT_TRUE(cuts.Found.empty()) << cuts.Found.size() << " texts are cut";
 }

@@ -5,7 +5,9 @@
 #include <QSet>
 #include <vector>
 
+#include "mission/udialogtext.h"
 #include "picturelists.h"
+#include "support/readerfixture.h"
 
 namespace {
 
@@ -157,6 +159,38 @@ TEST(PictureList, ChangedByHandAfterDrawingTheRest) {
   // The lists with a maker were drawn whole before they changed, and only
   // then; the one filled by hand drew nothing.
   EXPECT_EQ(madeIndexes, std::vector<int>({0, 1, 2, 0, 1, 2}));
+}
+
+// Every building of the building table, read from its game code as a house,
+// a blocked and a pre-allowed building: the tree picture its node gets is
+// the house drawn for that building. The game codes leave a gap (26), which
+// counting the pictures along the table would shift past.
+class BuildingTreePictures : public ReaderTest {};
+
+TEST_F(BuildingTreePictures, EachBuildingsNodeShowsThatBuilding) {
+  QByteArray script = "!SET_MAP maps\\a.map\r\n!SET_MAX_PLAYER 1\r\n!SET_CURR_PLAYER 0\r\n!SET_HUMAN_PLAYER 0\r\n";
+  for (const int code : BuildingCodes) {
+    const QByteArray c = QByteArray::number(code);
+    script += "!SET_HOUSE " + c + " 5 5\r\n!BLOCK_HOUSE " + c + "\r\n!RELEASE_HOUSE " + c + "\r\n";
+  }
+  Load(script);
+  for (const auto& folder : {std::initializer_list<QString>{"Team 1", "Buildings"},
+                             std::initializer_list<QString>{"Generic", "Blocked Buildings"},
+                             std::initializer_list<QString>{"Generic", "Pre-allowed Buildings"}}) {
+    const QTreeWidgetItem* nodes = Node(folder);
+    ASSERT_NE(nodes, nullptr);
+    SCOPED_TRACE(nodes->text(0).toStdString());
+    ASSERT_EQ(nodes->childCount(), THoVBuildingTypesCount);
+    for (int i = 0; i < nodes->childCount(); ++i) {
+      const TGenericMissionObject* building = NodeData(nodes->child(i));
+      ASSERT_NE(building, nullptr);
+      EXPECT_EQ(treePictureBuilding(NodePicture(nodes->child(i))), building->BuildingType)
+          << "code " << BuildingCodes[std::size_t(building->BuildingType)];
+    }
+  }
+  // The code no building has: no house.
+  EXPECT_EQ(BuildingCodeToType(26), -1);
+  EXPECT_EQ(treePictureBuilding(26 + 6), -1);
 }
 
 TEST(PictureLists, GrabHandCursorIsSixteenSquareWithCentredHotSpot) {
