@@ -147,9 +147,16 @@ void THoVEditBridge::RewriteCaretLine(const QString& S) {
   // at the last change, leaves it on the rewritten line.
   QTextCursor group = BeginEdit();
   if (!line_.Rest.isEmpty()) {
-    QTextCursor below = editor->textCursor();
+    const QTextCursor caret = editor->textCursor();
+    const int line = caret.blockNumber();
+    const int column = caret.positionInBlock();
+    QTextCursor below = caret;
+    below.clearSelection();
     below.movePosition(QTextCursor::EndOfBlock);
     below.insertText(QStringLiteral("\n") + line_.Rest);
+    // A caret at the line's end is carried along by the insertion onto the
+    // kept command's line; the rewrite below must replace its own line.
+    editor->setTextCursor(CaretAt(editor->document()->findBlockByNumber(line), column));
   }
   ReplaceTextAtCurrent(S);
   QTextCursor cursor = editor->textCursor();

@@ -447,6 +447,80 @@ TEST(BridgeEditAttack, WhatIsNotTheAttacksStaysBelowTheNewBlock) {
   }
 }
 
+// Wherever the caret stands on a line of two commands, the edited command
+// takes the first one's place and the second stays once, on a line of its
+// own below, in one undo step. At the line's end the kept command's
+// insertion used to carry the caret along, so its line was the one
+// rewritten and the first command stayed as well.
+TEST(BridgeEditLineDialogs, WhereverTheCaretStandsTheFirstCommandIsReplacedAndTheSecondKeptOnce) {
+  const struct {
+    const char* name;
+    QString line;
+    QString second;  // where "inside the second" puts the caret
+    QString result;
+  } lines[] = {
+      {"two houses", QStringLiteral("!SET_HOUSE 13 20 20 !SET_HOUSE 13 30 20"), QStringLiteral("13 30"),
+       QStringLiteral("!SET_HOUSE 13 9 20 //School House\n!SET_HOUSE 13 30 20")},
+      {"indented", QStringLiteral("\t!SET_STREET 5 6 !SET_FIELD 7 7"), QStringLiteral("7 7"),
+       QStringLiteral("\t!SET_STREET 9 6\n!SET_FIELD 7 7")},
+      {"the second inside double quotes", QStringLiteral("!SET_STREET 5 6 // see \"!SET_STREET 7 7\""),
+       QStringLiteral("7 7"), QStringLiteral("!SET_STREET 9 6\n!SET_STREET 7 7\"")},
+  };
+  for (const auto& l : lines) {
+    const struct {
+      const char* name;
+      qsizetype column;
+    } carets[] = {
+        {"at the start", 0},
+        {"inside the first", l.line.indexOf(QLatin1Char('!')) + 5},
+        {"inside the second", l.line.indexOf(l.second) + 1},
+        {"at the end", l.line.size()},
+    };
+    for (const auto& c : carets) {
+      SCOPED_TRACE(std::string(l.name) + ", caret " + c.name);
+      Fixture f;
+      const QString script = QStringLiteral("!SET_MAX_PLAYER 2\n") + l.line + QStringLiteral("\n!SET_STREET 1 1");
+      f.setScript(script, 1);
+      QTextCursor caret = f.editor.textCursor();
+      caret.setPosition(caret.block().position() + int(c.column));
+      f.editor.setTextCursor(caret);
+      TSeen seen;
+      Answer(f, QDialog::Accepted, seen, {}, [](QDialog& d) { Spin(d, "seX").setValue(9); });
+      f.bridge->EditCurrentLine();
+      EXPECT_EQ(f.text(), QStringLiteral("!SET_MAX_PLAYER 2\n") + l.result + QStringLiteral("\n!SET_STREET 1 1"))
+          << f.text().toStdString();
+      EXPECT_EQ(f.caretLine(), 1);
+      f.editor.undo();
+      EXPECT_EQ(f.text(), script);
+      EXPECT_FALSE(f.editor.document()->isUndoAvailable());
+    }
+  }
+
+  // The attack's block, with a second command on the line the caret is on:
+  // at the start, inside the attack's setting, inside the second, at the end.
+  for (const int caretAt : {0, 1, 2, 3}) {
+    SCOPED_TRACE(caretAt);
+    Fixture f;
+    QStringList block = Attack(0);
+    block[4] += QStringLiteral(" !SET_FIELD 6 6");
+    const qsizetype columns[] = {0, 5, block[4].indexOf(QStringLiteral("6 6")), block[4].size()};
+    const qsizetype column = columns[caretAt];
+    const QString script = Lines({{"!SET_MAX_PLAYER 2"}, block, {"!SET_HUMAN_PLAYER 0"}});
+    f.setScript(script, 5);
+    QTextCursor caret = f.editor.textCursor();
+    caret.setPosition(caret.block().position() + int(column));
+    f.editor.setTextCursor(caret);
+    TSeen seen;
+    Answer(f, QDialog::Accepted, seen);
+    f.bridge->EditCurrentLine();
+    EXPECT_EQ(seen.form, "THoVEditAIAttackDlgForm");
+    EXPECT_EQ(f.text(), Lines({{"!SET_MAX_PLAYER 2"}, Attack(0), {"!SET_FIELD 6 6", "!SET_HUMAN_PLAYER 0"}}))
+        << f.text().toStdString();
+    f.editor.undo();
+    EXPECT_EQ(f.text(), script);
+  }
+}
+
 // The tree's road: the dialog shows the object's values and, on OK only,
 // the object takes the new ones and is confirmed.
 TEST(BridgeEditObject, OkWritesTheObjectBackAndConfirmsItCancelLeavesIt) {
