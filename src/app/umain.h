@@ -745,12 +745,15 @@ class TfrmHoVEd : public QMainWindow {
   // Shows on the map page's status bar what the last load passed over.
   void ShowLoadSummary();
   // Whether leaving the Script page may re-parse the editor's text: an empty
-  // text or one the reader takes. A refused text is reported.
+  // text or one the reader takes and a mission file can hold. A refused
+  // text is reported.
   bool ScriptTextAccepted() const;
+  bool ScriptTextAccepted(const QString& Text, const QByteArray& Script) const;
   // After a re-parse: whether the user goes on without the lines of the
-  // text it passed over (named, with why). True when there were none, and
-  // when a new document takes the text's place.
-  bool GoOnWithoutPassedOverLines();
+  // text it passed over and with "?" for the characters of Text the code
+  // page has no byte for (each line named, with why). True when there were
+  // none, and when a new document takes the text's place.
+  bool GoOnWithWhatTheFileLoses(const QString& Text);
   // ReloadTreeview's re-parse of the editor's script; false when it failed.
   bool ReparseScriptText(const QByteArray& Script, bool Quiet);
 

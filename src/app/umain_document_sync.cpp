@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTreeWidget>
@@ -24,6 +25,7 @@
 #include "platform/codepage.h"
 #include "platform/panelstatusbar.h"
 #include "platform/prompts.h"
+#include "script/umissionread.h"
 
 void TfrmHoVEd::pcMainChange() {
   if (SuppressMainChange) return;
@@ -104,7 +106,19 @@ QByteArray EditorScript(const QString& text) {
 bool TfrmHoVEd::ScriptTextAccepted() const {
   const QString text = SynEdit->toPlainText();
   // An empty text re-parses nothing and so loses nothing.
-  return text.isEmpty() || TMissionData::IsValidMission(QString(), EditorScript(text), false);
+  return text.isEmpty() || ScriptTextAccepted(text, EditorScript(text));
+}
+
+bool TfrmHoVEd::ScriptTextAccepted(const QString& Text, const QByteArray& Script) const {
+  // A text without "!SET_MAP" is refused with a message; the tree stays.
+  if (!TMissionData::IsValidMission(QString(), Script, false)) return false;
+  // The text a new document replaces is never written.
+  if (replacingDocument_) return true;
+  // Written, the text would be read only up to such a character.
+  const QString refusal = missionread::ScriptTextRefusal(Text);
+  if (refusal.isEmpty()) return true;
+  prompts::error(QString(), refusal);
+  return false;
 }
 
 bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
@@ -112,11 +126,10 @@ bool TfrmHoVEd::ReloadTreeview(bool Quiet) {
   // An empty text re-parses nothing and so loses nothing.
   if (text.isEmpty()) return true;
   const QByteArray script = EditorScript(text);
-  // A text without "!SET_MAP" is refused with a message; the tree stays.
-  if (!TMissionData::IsValidMission(QString(), script, false)) return false;
+  if (!ScriptTextAccepted(text, script)) return false;
 
   if (!ReparseScriptText(script, Quiet)) return false;
-  return GoOnWithoutPassedOverLines();
+  return GoOnWithWhatTheFileLoses(text);
 }
 
 bool TfrmHoVEd::ReparseScriptText(const QByteArray& script, bool Quiet) {
@@ -164,19 +177,49 @@ bool TfrmHoVEd::ReparseScriptText(const QByteArray& script, bool Quiet) {
   return true;
 }
 
-bool TfrmHoVEd::GoOnWithoutPassedOverLines() {
+namespace {
+
+// The first lines of a question's list, each as Line gives it, and how many
+// more there are.
+template <class TList, class TLine>
+QString NamedLines(const TList& Lines, qsizetype Count, TLine Line) {
+  QStringList named;
+  for (qsizetype i = 0; i < Lines.size() && i < TLoadSummary::AskedLines; ++i) named.append(Line(Lines[i]));
+  if (Count > named.size()) named.append(rspassedovermore.arg(Count - named.size()));
+  return named.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+bool TfrmHoVEd::GoOnWithWhatTheFileLoses(const QString& Text) {
   if (replacingDocument_ || !MissionData) return true;
   const TLoadSummary& summary = MissionData->LoadSummary;
-  if (summary.Count == 0) return true;
-  QStringList lines;
-  for (const TPassedOverLine& line : summary.Lines) {
-    lines.append(line.Line == 0 ? line.Why : rspassedoverlinewhy.arg(line.Line).arg(line.Command, line.Why));
+  // A line the re-parse passed over is named once, as passed over.
+  QSet<int> passedOver;
+  for (const TPassedOverLine& line : summary.Lines) passedOver.insert(line.Line);
+  QList<missionread::TLineWithoutBytes> withoutBytes = missionread::LinesWithoutBytes(Text);
+  withoutBytes.removeIf([&](const missionread::TLineWithoutBytes& l) { return passedOver.contains(l.Line); });
+  if (summary.Count == 0 && withoutBytes.isEmpty()) return true;
+
+  QStringList parts;
+  if (summary.Count > 0) {
+    parts << rspassedoverask << NamedLines(summary.Lines, summary.Count, [](const TPassedOverLine& line) {
+      return line.Line == 0 ? line.Why : rspassedoverlinewhy.arg(line.Line).arg(line.Command, line.Why);
+    });
   }
-  if (summary.Count > summary.Lines.size()) lines.append(rspassedovermore.arg(summary.Count - summary.Lines.size()));
-  const QString text = rspassedoverask + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
-                       QStringLiteral("\n\n") + rspassedovergoon;
+  if (!withoutBytes.isEmpty()) {
+    parts << rsnobyteask.arg(codepage::name())
+          << NamedLines(withoutBytes, withoutBytes.size(), [](const missionread::TLineWithoutBytes& line) {
+               QStringList quoted;
+               for (const QString& c : line.Characters) quoted << QLatin1Char('"') + c + QLatin1Char('"');
+               return rspassedoverlinewhy.arg(line.Line).arg(line.Text,
+                                                             rsnobytewhy.arg(quoted.join(QStringLiteral(", "))));
+             });
+  }
+  parts << (withoutBytes.isEmpty() ? rspassedovergoon : rsnobytegoon);
   // Giving the lines up is the user's choice, never the default.
-  return prompts::question(QString(), text, prompts::Yes | prompts::No, prompts::No) == prompts::Yes;
+  return prompts::question(QString(), parts.join(QStringLiteral("\n\n")), prompts::Yes | prompts::No, prompts::No) ==
+         prompts::Yes;
 }
 
 void TfrmHoVEd::ReloadSynedit() {

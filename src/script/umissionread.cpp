@@ -218,13 +218,95 @@ QString MapPathRefusal(const QString& Path) {
   return {};
 }
 
+namespace {
+
+// A character as a message shows it: a character beyond the first plane
+// whole, a control character by its code, which would show as nothing.
+QString Shown(QStringView Text, qsizetype At) {
+  const QChar c = Text[At];
+  if (c.isHighSurrogate() && At + 1 < Text.size() && Text[At + 1].isLowSurrogate()) {
+    return Text.sliced(At, 2).toString();
+  }
+  if (c.category() == QChar::Other_Control) {
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return QString(c);
+}
+
+// Characters of the first 128 have their own byte in every code page; the
+// end of text is the only one of them that ends the reading.
+bool HasByte(QChar C) { return C.unicode() < 128 || codepage::holds(C); }
+
+}  // namespace
+
+bool EndsReading(QChar C) {
+  char byte = 0;
+  return codepage::holds(C, &byte) && (byte == EndOfText || byte == char(EndOfText ^ ScriptKey));
+}
+
 QString CommentRefusal(const QString& Comment) {
-  for (const QChar c : Comment) {
+  for (qsizetype i = 0; i < Comment.size(); ++i) {
+    const QChar c = Comment[i];
     if (c == QLatin1Char('!')) return rscommentmark;
-    char byte = 0;
-    if (codepage::holds(c, &byte) && byte == char(EndOfText ^ ScriptKey)) return rscommentendoftext.arg(c);
+    if (!HasByte(c)) return rscommentcodepage.arg(Shown(Comment, i), codepage::name());
+    if (EndsReading(c)) return rscommentendoftext.arg(Shown(Comment, i));
   }
   return {};
+}
+
+QString ScriptTextRefusal(QStringView Text) {
+  // A mission of tens of thousands of lines is checked at every save: the
+  // characters of the first 128 but the end of text pass at one look.
+  for (qsizetype i = 0; i < Text.size(); ++i) {
+    const QChar c = Text[i];
+    if ((c.unicode() >= 128 || c.unicode() == uchar(EndOfText)) && EndsReading(c)) {
+      const qsizetype start = Text.lastIndexOf(QLatin1Char('\n'), i) + 1;
+      qsizetype end = Text.indexOf(QLatin1Char('\n'), i);
+      if (end < 0) end = Text.size();
+      const int line = int(Text.first(start).count(QLatin1Char('\n'))) + 1;
+      return rsendoftextrefused.arg(line).arg(Shown(Text, i), Text.sliced(start, end - start).trimmed().toString());
+    }
+  }
+  return {};
+}
+
+QList<TLineWithoutBytes> LinesWithoutBytes(QStringView Text) {
+  QList<TLineWithoutBytes> found;
+  int number = 0;
+  for (qsizetype start = 0; start <= Text.size();) {
+    ++number;
+    qsizetype end = Text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = Text.size();
+    const QStringView line = Text.sliced(start, end - start);
+    start = end + 1;
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+      if (!HasByte(line[i])) {
+        first = i;
+        break;
+      }
+    }
+    if (first < 0) continue;
+    // Where the line's first command begins; the reader ends a word at the
+    // line's end as the script's line break does.
+    const QString ended = line.toString() + QLatin1Char('\n');
+    qsizetype command = -1;
+    for (qsizetype i = line.indexOf(QLatin1Char('!')); i >= 0; i = line.indexOf(QLatin1Char('!'), i + 1)) {
+      if (CommandWordLength(QStringView(ended), i) > 0) {
+        command = i;
+        break;
+      }
+    }
+    if (command < 0) continue;
+    TLineWithoutBytes entry{number, line.trimmed().toString(), {}};
+    for (qsizetype i = qMax(first, command); i < line.size(); ++i) {
+      if (HasByte(line[i]) || line[i].isLowSurrogate()) continue;
+      const QString shown = Shown(line, i);
+      if (!entry.Characters.contains(shown)) entry.Characters.append(shown);
+    }
+    if (!entry.Characters.isEmpty()) found.append(std::move(entry));
+  }
+  return found;
 }
 
 int ScriptNumber(QByteArrayView Word, int Default) {

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace missionread {
@@ -64,6 +66,29 @@ QString MapPathRefusal(const QString& Path);
 // command, and reading a mission file stops at the character whose byte
 // encodes to the end of text. Empty when the comment reads back as written.
 QString CommentRefusal(const QString& Comment);
+
+// Whether reading a mission file stops at the byte C is written as: the
+// byte whose encoded form ends an encoded file, or the end-of-text byte
+// itself, which ends a plain one.
+bool EndsReading(QChar C);
+
+// Why the Script page's Text can not be written into a mission file: the
+// message naming the first line that holds a character where reading the
+// file would stop, and that character. Empty when there is none.
+QString ScriptTextRefusal(QStringView Text);
+
+// A line of the Script page whose written form would hold "?" for
+// characters the code page has no byte for.
+struct TLineWithoutBytes {
+  int Line = 0;            // from 1
+  QString Text;            // the line as typed, without its outer blanks
+  QStringList Characters;  // each once, in the order they stand
+};
+
+// The lines of Text holding characters the code page has no byte for, from
+// the first command on the line on: what stands before a line's first
+// command, and a line without one, is never written.
+QList<TLineWithoutBytes> LinesWithoutBytes(QStringView Text);
 
 // A whole decimal number (optional sign) or Default for any other word.
 int ScriptNumber(QByteArrayView Word, int Default);

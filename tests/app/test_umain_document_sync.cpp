@@ -99,6 +99,63 @@ std::vector<SaveRoad> SaveRoads() {
   };
 }
 
+// The document as a road found it, for what a road that stopped leaves.
+struct KeptDocument {
+  QString path;
+  QByteArray onDisk;
+  QString text;
+  int caret = 0;
+};
+
+// Opens vale.dat, shows the Script page and makes the human team's line
+// "!SET_CURR_PLAYER 0" followed by Typed, the caret left inside it.
+KeptDocument TypeBehindTheHumanTeam(Fixture& f, const QString& Typed) {
+  TfrmHoVEd& w = *f.window;
+  KeptDocument kept;
+  kept.path = OpenMission(f);
+  kept.onDisk = f.readFile(kept.path);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  QTextCursor caret = w.SynEdit->document()->find(QStringLiteral("!SET_CURR_PLAYER 0"));
+  EXPECT_FALSE(caret.isNull());
+  caret.movePosition(QTextCursor::StartOfBlock);
+  caret.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  caret.insertText(QStringLiteral("!SET_CURR_PLAYER 0") + Typed);
+  caret.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 3);
+  w.SynEdit->setTextCursor(caret);
+  kept.text = w.SynEdit->toPlainText();
+  kept.caret = caret.position();
+  f.script.clear();
+  return kept;
+}
+
+// A road that stopped before writing: the file as it was and no copy, the
+// document modified under its name on the Script page with the text and
+// caret as typed, and the road gone no further.
+void ExpectAllKept(const Fixture& f, const KeptDocument& kept) {
+  const TfrmHoVEd& w = *f.window;
+  EXPECT_EQ(f.readFile(kept.path), kept.onDisk);
+  EXPECT_FALSE(QFile::exists(f.missions + QStringLiteral("copy.dat")));
+  EXPECT_FALSE(w.FileHasSaved);
+  EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("[vale.dat] *")));
+  EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
+  EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
+  EXPECT_EQ(w.PreviousMainPage, w.tsScript);
+  EXPECT_TRUE(w.mmiEdit->menuAction()->isEnabled());
+  EXPECT_EQ(w.SynEdit->toPlainText(), kept.text);
+  EXPECT_EQ(w.SynEdit->textCursor().position(), kept.caret);
+  EXPECT_TRUE(f.terminated.isEmpty());
+  EXPECT_FALSE(f.splash->tmrRebootMainForm->isActive());
+  ExpectPanelsShown(w);
+}
+
+// The script a road that went on wrote: the copy where it made one, else
+// vale.dat, decoded unless it was written plain.
+QByteArray WrittenScript(const Fixture& f, const QString& path) {
+  const QString copy = f.missions + QStringLiteral("copy.dat");
+  const QByteArray script = f.readFile(QFile::exists(copy) ? copy : path);
+  return script.startsWith("!SET_MAP") ? script : Encode(script);
+}
+
 }  // namespace
 
 TEST(DocumentSync, EnteringTheScriptPageRegeneratesTheTextFromTheTree) {
@@ -228,6 +285,22 @@ TEST(DocumentSync, SavingFromTheScriptPageWritesTheTextAsEdited) {
   ExpectPanelsShown(w);
 }
 
+// The file is written from the tree, which keeps a comment only after its
+// command: one on a line of its own is not written, and is not asked about.
+TEST(DocumentSync, ACommentOnALineOfItsOwnIsNotWrittenAndOneAfterACommandIs) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  const QString path = OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  w.SynEdit->appendPlainText(
+      QStringLiteral("!SET_CURR_PLAYER 1\n// own line \u0436\n!SET_UNIT 3 60 61 // after the unit"));
+  w.mmiSave->trigger();
+  EXPECT_TRUE(f.script.messages().isEmpty());
+  const QByteArray script = Encode(f.readFile(path));
+  EXPECT_TRUE(script.contains("!SET_UNIT 3 60 61 //after the unit\r\n")) << script.toStdString();
+  EXPECT_FALSE(script.contains("own line"));
+}
+
 TEST(DocumentSync, EditorKeysMarkTheDocumentModifiedAndMoveTheCaretPanel) {
   const struct {
     const char* name;
@@ -346,23 +419,10 @@ TEST(DocumentSync, ALineTheReparsePassesOverIsDroppedOnlyWhenTheUserSaysSo) {
     const auto& asked = f.script.records().last();
     EXPECT_EQ(asked.message.defaultButton, prompts::No);
     EXPECT_EQ(asked.message.buttons, prompts::Yes | prompts::No);
-    EXPECT_EQ(f.readFile(path), onDisk);
-    EXPECT_FALSE(QFile::exists(f.missions + QStringLiteral("copy.dat")));
-    EXPECT_FALSE(w.FileHasSaved);
-    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral("[vale.dat] *")));
-    EXPECT_EQ(w.CurrentlyEditName, QStringLiteral("vale.dat"));
-    EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
-    EXPECT_EQ(w.PreviousMainPage, w.tsScript);
-    EXPECT_TRUE(w.mmiEdit->menuAction()->isEnabled());
-    EXPECT_EQ(w.SynEdit->toPlainText(), typed);
-    EXPECT_EQ(w.SynEdit->textCursor().position(), caret.position());
-    // The road that asked went no further.
-    EXPECT_TRUE(f.terminated.isEmpty());
-    EXPECT_FALSE(f.splash->tmrRebootMainForm->isActive());
+    ExpectAllKept(f, {path, onDisk, typed, caret.position()});
     for (const auto& r : f.script.records()) {
       EXPECT_TRUE(r.kind == Kind::MessageBox || r.kind == Kind::SaveFile) << int(r.kind);
     }
-    ExpectPanelsShown(w);
 
     // Yes goes on without the line, asked once: the road's own steps after
     // it (a new document's re-parse of the old text) ask nothing more.
@@ -371,13 +431,9 @@ TEST(DocumentSync, ALineTheReparsePassesOverIsDroppedOnlyWhenTheUserSaysSo) {
     c.run(f);
     EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
     if (c.writes) {
-      const QString written = QFile::exists(f.missions + QStringLiteral("copy.dat"))
-                                  ? f.missions + QStringLiteral("copy.dat")
-                                  : path;
-      QByteArray script = f.readFile(written);
-      EXPECT_NE(script, onDisk);
-      if (!script.startsWith("!SET_MAP")) script = Encode(script);  // all but Save Non-Encoded File
-      EXPECT_TRUE(script.contains("!SET_CURR_PLAYER 0")) << written.toStdString();
+      const QByteArray script = WrittenScript(f, path);
+      EXPECT_NE(script, document::MissionScript());
+      EXPECT_TRUE(script.contains("!SET_CURR_PLAYER 0"));
       EXPECT_FALSE(script.contains("RECRUTS"));
     } else {
       EXPECT_EQ(w.pcMain->currentWidget(), w.tsGUI);
@@ -402,5 +458,105 @@ TEST(DocumentSync, TheQuestionNamesTenLinesWithWhyAndCountsTheRest) {
   EXPECT_EQ(lines.value(11), QStringLiteral("Line %1: !NOPE (not a command)").arg(first + 9));
   EXPECT_EQ(lines.value(12), QStringLiteral("... and 3 more"));
   EXPECT_EQ(lines.mid(13), (QStringList{QString(), QStringLiteral("Go on without them?")}));
+  EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
+}
+
+// "\u00BD" is written encoded as the byte where reading a mission file stops:
+// the game, and the editor reopening it, would lose everything after it.
+// Every road refuses such a text before anything is written, naming the
+// line and the character, as it refuses a text without a mission.
+TEST(DocumentSync, ACharacterWhereReadingAFileStopsIsSavedByNoRoad) {
+  for (const auto& c : SaveRoads()) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    const KeptDocument kept = TypeBehindTheHumanTeam(f, QStringLiteral(" // half \u00BD way"));
+    const int line = f.window->SynEdit->textCursor().blockNumber() + 1;
+
+    // Every box answered with its default.
+    c.run(f);
+    const QString refused =
+        QStringLiteral(
+            "The Script page can not be written into a mission file: line %1 holds the character \"\u00BD\", where "
+            "reading the file would stop, so everything after it would be lost.\n\nLine %1: !SET_CURR_PLAYER 0 // "
+            "half \u00BD way")
+            .arg(line);
+    EXPECT_EQ(f.script.messages().join(QLatin1Char('|')).toStdString(),
+              (c.messagesBefore + QStringList{refused}).join(QLatin1Char('|')).toStdString());
+    // Refused before a name is asked.
+    for (const auto& r : f.script.records()) {
+      EXPECT_TRUE(r.kind == Kind::MessageBox) << int(r.kind);
+    }
+    ExpectAllKept(f, kept);
+  }
+}
+
+// The code page has no byte for "\u0436": written, the comment would hold
+// "?" in its place. Each road names the line in the question it asks about
+// what the file loses, No by default; Yes writes the "?".
+TEST(DocumentSync, ACharacterTheCodePageLacksIsWrittenAsAQuestionMarkOnlyWhenTheUserSaysSo) {
+  for (const auto& c : SaveRoads()) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    const KeptDocument kept = TypeBehindTheHumanTeam(f, QStringLiteral(" // the \u0436\u0443\u043A it\u2019s"));
+    const int line = f.window->SynEdit->textCursor().blockNumber() + 1;
+
+    c.run(f);
+    const QString named =
+        QStringLiteral(
+            "These lines of the Script page hold characters that the code page ISO-8859-1 has no byte for:\n\n"
+            "Line %1: !SET_CURR_PLAYER 0 // the \u0436\u0443\u043A it\u2019s (\"\u0436\", \"\u0443\", \"\u043A\", "
+            "\"\u2019\" would be written as \"?\")\n\nGo on all the same?")
+            .arg(line);
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
+    const auto& asked = f.script.records().last();
+    EXPECT_EQ(asked.message.defaultButton, prompts::No);
+    EXPECT_EQ(asked.message.buttons, prompts::Yes | prompts::No);
+    for (const auto& r : f.script.records()) {
+      EXPECT_TRUE(r.kind == Kind::MessageBox || r.kind == Kind::SaveFile) << int(r.kind);
+    }
+    ExpectAllKept(f, kept);
+
+    f.script.clear();
+    f.script.answer(prompts::Yes);  // the road's own questions are all Yes
+    c.run(f);
+    EXPECT_EQ(f.script.messages(), c.messagesBefore + QStringList{named});
+    if (c.writes) {
+      const QByteArray script = WrittenScript(f, kept.path);
+      EXPECT_TRUE(script.contains("!SET_CURR_PLAYER 0 //the ??? it?s\r\n")) << script.toStdString();
+    } else {
+      EXPECT_EQ(f.window->pcMain->currentWidget(), f.window->tsGUI);
+    }
+  }
+}
+
+// Lines the re-parse passes over and lines that would hold "?" are asked
+// about at once; a line passed over is named only as such.
+TEST(DocumentSync, OneQuestionNamesTheLinesPassedOverAndThoseThatWouldHoldAQuestionMark) {
+  Fixture f;
+  TfrmHoVEd& w = *f.window;
+  OpenMission(f);
+  w.pcMain->setCurrentWidget(w.tsScript);
+  const int first = w.SynEdit->document()->blockCount() + 1;
+  w.SynEdit->appendPlainText(QStringLiteral("!NOPE \u0436\n!SET_STREET 50 50 // \u0436"));
+  for (int i = 0; i < 11; ++i) w.SynEdit->appendPlainText(QStringLiteral("!SET_STREET 51 51 // \u0443"));
+  f.script.clear();
+  w.pcMain->setCurrentWidget(w.tsGUI);
+  ASSERT_EQ(f.script.messages().size(), 1);
+  const QStringList lines = f.script.messages()[0].split(QLatin1Char('\n'));
+  EXPECT_EQ(lines.mid(0, 4),
+            (QStringList{
+                QStringLiteral("The mission read from the Script page passes over these lines, so they would be lost:"),
+                QString(), QStringLiteral("Line %1: !NOPE ? (not a command)").arg(first), QString()}));
+  EXPECT_EQ(lines.value(4),
+            QStringLiteral("These lines of the Script page hold characters that the code page ISO-8859-1 has no "
+                           "byte for:"));
+  EXPECT_EQ(
+      lines.value(6),
+      QStringLiteral("Line %1: !SET_STREET 50 50 // \u0436 (\"\u0436\" would be written as \"?\")").arg(first + 1));
+  EXPECT_EQ(
+      lines.value(15),
+      QStringLiteral("Line %1: !SET_STREET 51 51 // \u0443 (\"\u0443\" would be written as \"?\")").arg(first + 10));
+  EXPECT_EQ(lines.value(16), QStringLiteral("... and 2 more"));
+  EXPECT_EQ(lines.mid(17), (QStringList{QString(), QStringLiteral("Go on all the same?")}));
   EXPECT_EQ(w.pcMain->currentWidget(), w.tsScript);
 }

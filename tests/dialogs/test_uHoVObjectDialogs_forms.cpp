@@ -17,6 +17,7 @@
 #include "dialogs/uHoVObjectDialogs_forms.h"
 #include "mission/udialogtext.h"
 #include "mission/ustrings.h"
+#include "platform/codepage.h"
 #include "platform/scriptedprompts.h"
 #include "support/englishvocabulary.h"
 
@@ -439,13 +440,18 @@ TEST(DialogForms, TheTextBoxTakesAHundredCharactersAndTheFocusWhenShown) {
 }
 
 // What the text box gives becomes a comment in the script, where the game
-// would read a command from a "!": OK and Enter alike refuse such a text
-// with a message and leave the form open with it.
-TEST(DialogForms, TheTextBoxRefusesATextHoldingAnExclamationMark) {
+// would read a command from a "!" and the file would hold "?" for a
+// character the code page has no byte for: OK and Enter alike refuse such a
+// text with a message and leave the form open with it.
+TEST(DialogForms, TheTextBoxRefusesATextTheScriptCanNotHold) {
+  const QString noByte = QStringLiteral(
+      "The comment can not hold the character \"%1\", which the code page %2 has no byte for: it would be "
+      "written as \"?\".");
   const struct {
     const char* name;
     QString text;
     QString message;  // empty: taken
+    const char* charset = "ISO-8859-1";
   } cases[] = {
       {"a command in it", QStringLiteral("see note !CLEAR_UP 255"), rscommentmark},
       {"a mark alone", QStringLiteral("!"), rscommentmark},
@@ -453,11 +459,27 @@ TEST(DialogForms, TheTextBoxRefusesATextHoldingAnExclamationMark) {
       {"plain words", QStringLiteral("see note // 255"), QString()},
       // Its byte encodes to the end of text: the rest of the mission would go.
       {"the end of text", QStringLiteral("\u00BD of the army"), rscommentendoftext.arg(QChar(0xBD))},
+      {"the end of text's own byte", QStringLiteral("a\u001Ab"), rscommentendoftext.arg(QStringLiteral("U+001A"))},
+      {"a letter the code page lacks", QStringLiteral("the \u0436\u0443\u043A"),
+       noByte.arg(QStringLiteral("\u0436"), QStringLiteral("ISO-8859-1"))},
+      {"a typographic apostrophe", QStringLiteral("it\u2019s"),
+       noByte.arg(QStringLiteral("\u2019"), QStringLiteral("ISO-8859-1"))},
+      {"a character beyond the first plane", QStringLiteral("so \U0001F600"),
+       noByte.arg(QStringLiteral("\U0001F600"), QStringLiteral("ISO-8859-1"))},
+      {"Latin-1 letters", QStringLiteral("caf\u00E9 \u00FC"), QString()},
+      {"Cyrillic letters in windows-1251", QStringLiteral("the \u0436\u0443\u043A"), QString(), "windows-1251"},
+      {"the half in windows-1251", QStringLiteral("\u00BD"),
+       noByte.arg(QStringLiteral("\u00BD"), QStringLiteral("windows-1251")), "windows-1251"},
+      {"windows-1251's end of text", QStringLiteral("\u0405"), rscommentendoftext.arg(QChar(0x0405)), "windows-1251"},
       {"nothing", QString(), QString()},
   };
+  struct Latin1Guard {
+    ~Latin1Guard() { codepage::resetToLatin1(); }
+  } guard;
   for (const bool enter : {false, true}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (enter ? " by Enter" : " by OK"));
+      ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(c.charset)));
       prompts::ScriptedPrompts script;
       THoVEditCommentDlgForm form(nullptr);
       form.show();

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "mission/umissionobjects.h"
+#include "platform/codepage.h"
 #include "script/umissionread.h"
 #include "support/missiongen.h"
 #include "support/readerfixture.h"
@@ -148,6 +149,42 @@ TEST_F(MissionFileTest, EndOfTextMarkEndsTheScript) {
   Reset();
   Load(kScript + '\xBD' + after);
   EXPECT_EQ(Team2Roads(), (QStringList{"Road at 3,4", "Road at 9,9"}));
+}
+
+namespace {
+
+// Puts the program's code page back to Latin-1 whatever a test did.
+struct Latin1Guard {
+  ~Latin1Guard() { codepage::resetToLatin1(); }
+};
+
+}  // namespace
+
+// Every character a code page has a byte for, written into a comment of a
+// saved file, encoded and plain: the command after it is lost in one of the
+// two exactly when the character is one where reading stops.
+TEST_F(MissionFileTest, EveryCharacterWhereReadingAFileStopsIsKnownAsSuch) {
+  const Latin1Guard guard;
+  for (const char* charset : {"ISO-8859-1", "windows-1251"}) {
+    ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(charset)));
+    int stopping = 0;
+    for (int b = 1; b < 256; ++b) {
+      const QChar c = codepage::toText(QByteArray(1, char(b)))[0];
+      const QString text = codepage::toText(kScript) + QStringLiteral("!SET_STREET 5 5 // a") + c +
+                           QStringLiteral("b\r\n!SET_STREET 9 9\r\n");
+      const QByteArray bytes = codepage::toBytes(text);
+      stopping += missionread::EndsReading(c) ? 1 : 0;
+      bool lost = false;
+      for (const bool nonEncoded : {false, true}) {
+        Reset();
+        LoadFile(Write("mission.dat", nonEncoded ? bytes : Encode(bytes)), nonEncoded);
+        lost = lost || !Team2Roads().contains(QStringLiteral("Road at 9,9"));
+      }
+      EXPECT_EQ(lost, missionread::EndsReading(c)) << charset << ", byte " << b;
+    }
+    // The end of text itself and the character written as its encoded form.
+    EXPECT_EQ(stopping, 2) << charset;
+  }
 }
 
 TEST_F(MissionFileTest, EndOfTextPassLeavesTheProgramFolderAlone) {
@@ -309,6 +346,91 @@ TEST(ScriptNormalisation, BlankRunsBeyondTwentyHalvingsKeepTheirRest) {
   for (const auto& c : cases) {
     const QByteArray text = "a" + QByteArray(c.blanks, ' ') + "b" + QByteArray(3, ' ') + "c";
     EXPECT_EQ(missionread::NormaliseScript(text), "a" + QByteArray(c.left, ' ') + "b c") << c.blanks;
+  }
+}
+
+// What the Script page holds that a mission file can not: the first
+// character where reading the file would stop is refused, named with its
+// line; the characters the code page has no byte for are named by line,
+// where the line's text reaches the file.
+TEST(ScriptText, ACharacterWhereReadingStopsIsRefusedWithItsLine) {
+  const Latin1Guard guard;
+  const QString head = QStringLiteral("!SET_MAP \"a.map\"\n!SET_MAX_PLAYER 2\n");
+  const QString refused = QStringLiteral(
+      "The Script page can not be written into a mission file: line %1 holds the character \"%2\", where reading "
+      "the file would stop, so everything after it would be lost.\n\nLine %1: %3");
+  const struct {
+    const char* name;
+    const char* charset;
+    QString text;
+    QString message;
+  } cases[] = {
+      {"a half in a comment", "ISO-8859-1", head + QStringLiteral("  !SET_CURR_PLAYER 0 // half \u00BD way  \n!X"),
+       refused.arg(3).arg(QStringLiteral("\u00BD"), QStringLiteral("!SET_CURR_PLAYER 0 // half \u00BD way"))},
+      {"the first of two, on the last line", "ISO-8859-1", head + QStringLiteral("!SET_MAP \u00BD\u001A"),
+       refused.arg(3).arg(QStringLiteral("\u00BD"), QStringLiteral("!SET_MAP \u00BD\u001A"))},
+      {"the end of text itself", "ISO-8859-1", QStringLiteral("// a\u001Ab\n") + head,
+       refused.arg(1).arg(QStringLiteral("U+001A"), QStringLiteral("// a\u001Ab"))},
+      {"letters the code page lacks", "ISO-8859-1", head + QStringLiteral("// \u0436\u0443\u043A \u2019"), QString()},
+      {"a half where the code page lacks it", "windows-1251", head + QStringLiteral("// \u00BD"), QString()},
+      {"the code page's own character at that byte", "windows-1251", head + QStringLiteral("// \u0405"),
+       refused.arg(3).arg(QStringLiteral("\u0405"), QStringLiteral("// \u0405"))},
+      {"nothing", "ISO-8859-1", QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(c.charset)));
+    EXPECT_EQ(missionread::ScriptTextRefusal(c.text), c.message);
+  }
+}
+
+TEST(ScriptText, LinesWhoseWrittenTextWouldHoldAQuestionMarkAreNamed) {
+  const Latin1Guard guard;
+  using Lines = QList<std::pair<int, QStringList>>;
+  const struct {
+    const char* name;
+    const char* charset;
+    QString text;
+    Lines named;
+  } cases[] = {
+      {"a comment after a command",
+       "ISO-8859-1",
+       QStringLiteral("!SET_MAX_PLAYER 2\n!SET_CURR_PLAYER 0 // \u0436\u0443\u0436"),
+       {{2, {"\u0436", "\u0443"}}}},
+      {"a typographic apostrophe", "ISO-8859-1", QStringLiteral("\t!SET_STREET 1 1 // it\u2019s"), {{1, {"\u2019"}}}},
+      {"the map's name",
+       "ISO-8859-1",
+       QStringLiteral("!SET_MAP \"data\\mission\\sMaps\\\u0436.map\""),
+       {{1, {"\u0436"}}}},
+      {"a character beyond the first plane, whole",
+       "ISO-8859-1",
+       QStringLiteral("!SET_STREET 1 1 // \U0001F600"),
+       {{1, {"\U0001F600"}}}},
+      {"only what follows the line's first command",
+       "ISO-8859-1",
+       QStringLiteral("\u0436 !SET_STREET 1 1 // \u0443"),
+       {{1, {"\u0443"}}}},
+      {"a comment on a line of its own is not written",
+       "ISO-8859-1",
+       QStringLiteral("// \u0436\u0443\u043A\n// !"),
+       {}},
+      {"nor what stands before a command", "ISO-8859-1", QStringLiteral("\u0436\u0443\u043A !SET_STREET 1 1"), {}},
+      {"Latin-1 letters have their bytes", "ISO-8859-1", QStringLiteral("!SET_STREET 1 1 // caf\u00E9 \u00BD"), {}},
+      {"Cyrillic letters have theirs in windows-1251",
+       "windows-1251",
+       QStringLiteral("!SET_STREET 1 1 // \u0436\u0443\u043A\n\n!SET_STREET 2 2 // caf\u00E9"),
+       {{3, {"\u00E9"}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(codepage::setCodePage(QString::fromLatin1(c.charset)));
+    Lines named;
+    const QStringList lines = c.text.split(QLatin1Char('\n'));
+    for (const auto& l : missionread::LinesWithoutBytes(c.text)) {
+      named.append({l.Line, l.Characters});
+      EXPECT_EQ(l.Text, lines.value(l.Line - 1).trimmed());
+    }
+    EXPECT_EQ(named, c.named);
   }
 }
 
