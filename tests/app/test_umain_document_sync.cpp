@@ -270,6 +270,51 @@ TEST(DocumentSync, OpeningFromTheScriptPageReparsesTheOldTextFirstAndEndsModifie
   ExpectPanelsShown(w);
 }
 
+// A text that another document replaces is never written: the save
+// question already gave it up, and nothing more is said about what it
+// holds.
+TEST(DocumentSync, ATextGivenUpForAnotherDocumentIsNotRefusedOrAskedAbout) {
+  const struct {
+    const char* name;
+    QString typed;
+  } texts[] = {
+      {"a character where reading stops", QStringLiteral(" // half \u00BD way")},
+      {"characters the code page lacks", QStringLiteral(" // \u0436\u0443\u043A")},
+  };
+  const struct {
+    const char* name;
+    std::function<void(Fixture&)> run;
+    const char* document;
+  } roads[] = {
+      {"No at Load",
+       [](Fixture& f) {
+         f.script.choosePath(f.writeMission(QStringLiteral("next.dat"), MissionScript()));
+         f.window->mmiLoad->trigger();
+       },
+       "next.dat"},
+      {"No at New",
+       [](Fixture& f) {
+         f.script.onModal([](QDialog&) { return TfrmNewFile::OKResult; });
+         f.window->mmiNewFile->trigger();
+       },
+       "Untitled"},
+  };
+  for (const auto& t : texts) {
+    for (const auto& r : roads) {
+      SCOPED_TRACE(std::string(t.name) + ", " + r.name);
+      Fixture f;
+      const KeptDocument kept = TypeBehindTheHumanTeam(f, t.typed);
+      f.script.answer(prompts::No);
+      r.run(f);
+      EXPECT_EQ(f.script.messages(),
+                QStringList{QStringLiteral("vale.dat has not been saved. Do you want to save it now?")});
+      EXPECT_EQ(f.readFile(kept.path), kept.onDisk);
+      EXPECT_EQ(f.window->CurrentlyEditName, QString::fromLatin1(r.document));
+      EXPECT_EQ(f.window->pcMain->currentWidget(), f.window->tsGUI);
+    }
+  }
+}
+
 TEST(DocumentSync, SavingFromTheScriptPageWritesTheTextAsEdited) {
   Fixture f;
   TfrmHoVEd& w = *f.window;
