@@ -25,15 +25,10 @@ QString WithoutTrailingBlanks(const QString& S) {
 
 TCommandSplit SplitSecondCommand(const QString& Command) {
   // The reader reads every command word, also one inside a comment or
-  // double quotes, so the edit keeps each. In the script a line end
-  // follows the line, and ends a word there.
-  const QString line = Command + QLatin1Char('\n');
-  for (qsizetype i = Command.indexOf(QLatin1Char('!'), 1); i >= 0; i = Command.indexOf(QLatin1Char('!'), i + 1)) {
-    if (missionread::CommandWordLength(line, i) > 0) {
-      return {WithoutTrailingBlanks(Command.left(i)), WithoutTrailingBlanks(Command.mid(i))};
-    }
-  }
-  return {WithoutTrailingBlanks(Command), QString()};
+  // double quotes, so the edit keeps each.
+  const qsizetype second = missionread::CommandInLine(Command, 1);
+  if (second < 0) return {WithoutTrailingBlanks(Command), QString()};
+  return {WithoutTrailingBlanks(Command.left(second)), WithoutTrailingBlanks(Command.mid(second))};
 }
 
 QString Ordinal(int Index) {

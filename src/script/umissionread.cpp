@@ -161,17 +161,45 @@ bool ReadsSetMap(const QByteArray& Normalised) {
 
 namespace {
 
+// The character at Text[At] as a message names it: one beyond the first
+// plane is two halves, shown together.
+QStringView WholeCharacter(QStringView Text, qsizetype At) {
+  const bool pair = Text[At].isHighSurrogate() && At + 1 < Text.size() && Text[At + 1].isLowSurrogate();
+  return Text.sliced(At, pair ? 2 : 1);
+}
+
+// A character as a message shows it: whole, and a control character by its
+// code, which would show as nothing.
+QString Shown(QStringView Text, qsizetype At) {
+  const QChar c = Text[At];
+  if (c.category() == QChar::Other_Control) {
+    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return WholeCharacter(Text, At).toString();
+}
+
+// Characters of the first 128 have their own byte in every code page; the
+// end of text is the only one of them that ends the reading.
+bool HasByte(QChar C) { return C.unicode() < 128 || codepage::holds(C); }
+
+}  // namespace
+
+bool EndsReading(QChar C) {
+  char byte = 0;
+  return codepage::holds(C, &byte) && (byte == EndOfText || byte == char(EndOfText ^ ScriptKey));
+}
+
+namespace {
+
 // Why the script reads the character at Path[i] as something else, or empty.
 QString CharacterRefusal(const QString& Path, qsizetype i) {
   const QChar c = Path.at(i);
   char byte = 0;
   if (!codepage::holds(c, &byte)) {
-    // A character beyond the first plane is shown whole.
-    const qsizetype length = c.isHighSurrogate() && i + 1 < Path.size() ? 2 : 1;
-    return rsmapnamecodepage.arg(Path.mid(i, length), codepage::name());
+    return rsmapnamecodepage.arg(WholeCharacter(Path, i).toString(), codepage::name());
   }
   if (c.category() == QChar::Other_Control) return rsmapnamecontrol;
-  if (byte == char(EndOfText ^ ScriptKey)) return rsmapnameendoftext.arg(c);
+  if (EndsReading(c)) return rsmapnameendoftext.arg(c);
   switch (kByteKinds[uchar(byte)]) {
     case kKept: return {};
     case kBlank: return byte == '"' ? rsmapnamequote : rsmapnameblank;
@@ -209,6 +237,15 @@ qsizetype WordLength(TText Text, qsizetype At) {
 qsizetype CommandWordLength(QByteArrayView Text, qsizetype At) { return WordLength(Text, At); }
 qsizetype CommandWordLength(QStringView Text, qsizetype At) { return WordLength(Text, At); }
 
+qsizetype CommandInLine(QStringView Line, qsizetype From) {
+  // In the script a line end follows the line, and ends a word there.
+  const QString ended = Line.toString() + QLatin1Char('\n');
+  for (qsizetype i = Line.indexOf(QLatin1Char('!'), From); i >= 0; i = Line.indexOf(QLatin1Char('!'), i + 1)) {
+    if (CommandWordLength(ended, i) > 0) return i;
+  }
+  return -1;
+}
+
 QString MapPathRefusal(const QString& Path) {
   for (qsizetype i = 0; i < Path.size(); ++i) {
     const QString reason = CharacterRefusal(Path, i);
@@ -216,32 +253,6 @@ QString MapPathRefusal(const QString& Path) {
     if (!reason.isEmpty()) return rsmapnameunscriptable.arg(Path, reason);
   }
   return {};
-}
-
-namespace {
-
-// A character as a message shows it: a character beyond the first plane
-// whole, a control character by its code, which would show as nothing.
-QString Shown(QStringView Text, qsizetype At) {
-  const QChar c = Text[At];
-  if (c.isHighSurrogate() && At + 1 < Text.size() && Text[At + 1].isLowSurrogate()) {
-    return Text.sliced(At, 2).toString();
-  }
-  if (c.category() == QChar::Other_Control) {
-    return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
-  }
-  return QString(c);
-}
-
-// Characters of the first 128 have their own byte in every code page; the
-// end of text is the only one of them that ends the reading.
-bool HasByte(QChar C) { return C.unicode() < 128 || codepage::holds(C); }
-
-}  // namespace
-
-bool EndsReading(QChar C) {
-  char byte = 0;
-  return codepage::holds(C, &byte) && (byte == EndOfText || byte == char(EndOfText ^ ScriptKey));
 }
 
 QString CommentRefusal(const QString& Comment) {
@@ -287,16 +298,7 @@ QList<TLineWithoutBytes> LinesWithoutBytes(QStringView Text) {
       }
     }
     if (first < 0) continue;
-    // Where the line's first command begins; the reader ends a word at the
-    // line's end as the script's line break does.
-    const QString ended = line.toString() + QLatin1Char('\n');
-    qsizetype command = -1;
-    for (qsizetype i = line.indexOf(QLatin1Char('!')); i >= 0; i = line.indexOf(QLatin1Char('!'), i + 1)) {
-      if (CommandWordLength(QStringView(ended), i) > 0) {
-        command = i;
-        break;
-      }
-    }
+    const qsizetype command = CommandInLine(line, 0);
     if (command < 0) continue;
     TLineWithoutBytes entry{number, line.trimmed().toString(), {}};
     for (qsizetype i = qMax(first, command); i < line.size(); ++i) {

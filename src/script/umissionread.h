@@ -54,6 +54,10 @@ bool ReadsSetMap(const QByteArray& Normalised);
 qsizetype CommandWordLength(QByteArrayView Text, qsizetype At);
 qsizetype CommandWordLength(QStringView Text, qsizetype At);
 
+// Where the first command at or after From begins in Line, a line of the
+// script without its line end: the index of its "!", or -1 for none.
+qsizetype CommandInLine(QStringView Line, qsizetype From);
+
 // Why the map path Path cannot stand in a script's "!SET_MAP" line: the
 // message that names it and its first character that the script would
 // read as something else (a blank, a quote, a command's "!", a control
