@@ -612,9 +612,10 @@ void AddWeapon(TCommandContext& c) {
 }
 
 void AddGoal(TCommandContext& c, THoVObjectType kind, const QString& group, int picture) {
-  const int type = GoalCodeToType(c.Number(0, 1));
+  const int code = c.Number(0, 1);
+  const int type = GoalCodeToType(code);
   if (type < 0) {
-    c.PassOver(TPassOverWhy::UnknownGoal, c.Number(0, 1));
+    c.PassOver(TPassOverWhy::UnknownGoal, code);
     return;
   }
   QTreeWidgetItem* place = c.Under(c.G(), group);
